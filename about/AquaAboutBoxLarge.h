@@ -16,8 +16,6 @@ struct AquaAboutBoxLarge : calculators::WindowClass<AquaAboutBoxLarge> {
 
     static void stVersion_Open(fw::Window& self, fw::Label* sender);
     static void SplashTimer_Action(fw::Window& self, fw::Timer* sender);
-    static constexpr std::tuple kHandlers { calculators::Handler { "stVersion_Open", &stVersion_Open },
-        calculators::Handler { "SplashTimer_Action", &SplashTimer_Action } };
 
     static constexpr WindowDesign kWindow { .placement = 2,
         .width = 284,

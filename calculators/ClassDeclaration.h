@@ -54,16 +54,17 @@ struct MethodDeclaration {
     std::int32_t interfaceSlot = 0;
 };
 
-// A method as `Method` states it, typed by the class its receiver is taken as: the
-// class that the declared class extends, or one of that class's superclasses.
-template <class Receiver> struct MethodOf : MethodDeclaration {
+// A method as `Method` states it, with the typed function F that implements it.
+template <auto F> struct MethodOf : MethodDeclaration {
     // This method as the class's own implementation of the event. The event is one
-    // that the receiver's class declares or inherits: an index of another class's
-    // events would name a different event of the class's records.
-    template <class Declaring> MethodDeclaration Hooks(fw::Event<Declaring> event) const
+    // that the receiver's class declares or inherits, and the method has its
+    // signature: the framework calls the hook as the event's signature says.
+    template <class Declaring, class Signature> MethodDeclaration Hooks(fw::Event<Declaring, Signature> event) const
     {
-        static_assert(std::is_base_of_v<Declaring, Receiver>,
+        static_assert(std::is_base_of_v<Declaring, fw::ReceiverOf<F>>,
             "the hooked event belongs to neither the receiver's class nor its superclasses");
+        static_assert(fw::kSignature<decltype(F)> == fw::kSignature<Signature>,
+            "a hook has the signature of the event it implements");
         MethodDeclaration method = *this;
         method.hookedEvent = event.index;
         return method;
@@ -73,7 +74,7 @@ template <class Receiver> struct MethodOf : MethodDeclaration {
 // A method of the class, typed: `Method<&W_Carb::Layout>("Layout")`. Its signature
 // text, entry point and invoker follow from the function's C++ types. A list of
 // methods is a `MethodDeclaration[]`, which holds each kind of row.
-template <auto F> MethodOf<fw::ReceiverOf<F>> Method(std::string_view name, Scope scope = Scope::Public)
+template <auto F> MethodOf<F> Method(std::string_view name, Scope scope = Scope::Public)
 {
     return { { name, fw::kSignature<decltype(F)>, fw::EntryOf<F>(), fw::InvokerOf<F>(), scope } };
 }
@@ -82,7 +83,7 @@ template <auto F> MethodOf<fw::ReceiverOf<F>> Method(std::string_view name, Scop
 // an object that the types know only as an Object, a class of the program's own
 // with no C++ type. The text must fit the types.
 template <auto F, const std::string_view& Signature>
-MethodOf<fw::ReceiverOf<F>> Method(std::string_view name, Scope scope = Scope::Public)
+MethodOf<F> Method(std::string_view name, Scope scope = Scope::Public)
 {
     auto method = Method<F>(name, scope);
     method.signature = fw::kWrittenSignature<decltype(F), Signature>;
@@ -101,8 +102,7 @@ template <auto F> MethodDeclaration HiddenMethod(std::string_view name) { return
 // The class's implementation of the interface method at the interface's slot
 // constant, named as the interface names it:
 // `Implementation<&Wrapper::Window, fw::PaneChild, fw::PaneChildSlot::kWindow>()`.
-template <auto F, class Interface, std::int32_t Slot>
-MethodOf<fw::ReceiverOf<F>> Implementation(Scope scope = Scope::Public)
+template <auto F, class Interface, std::int32_t Slot> MethodOf<F> Implementation(Scope scope = Scope::Public)
 {
     static_assert(Slot >= 0 && static_cast<std::size_t>(Slot) < Interface::kMethods.size(),
         "the slot constant numbers none of the interface's methods");

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -75,26 +76,11 @@ using Setters = SmallList<Setter, 3>;
 inline constexpr Setters kNoSetters {};
 inline constexpr Setters kTextUnitZero { { Setter::Kind::TextUnit, 0 } };
 
-// A control event handler of the window, under the name its method record carries.
-template <class Control> struct Handler {
-    std::string_view name;
-    void (*function)(fw::Window& self, Control* sender);
-};
-template <class Control> Handler(std::string_view, void (*)(fw::Window&, Control*)) -> Handler<Control>;
-
-// An event of a control, by the framework's index of it in the control's class, and its handler.
-template <class Control> struct Binding {
-    std::int32_t event;
+// An event of a control's class, or of one of its superclasses, and the window's handler bound to it.
+template <class Control, class Declaring, class Signature> struct Binding {
+    fw::Event<Declaring, Signature> event;
     void (*handler)(fw::Window& self, Control* sender);
 };
-
-template <auto F> struct FunctionConstant {
-};
-// Whether two functions are the same one; functions of different types never are. The
-// compiler tells it by the identity of template arguments: unlike a comparison of
-// addresses, that stays a constant expression in every build, sanitizers included.
-template <auto A, auto B>
-inline constexpr bool kSameFunction = std::is_same_v<FunctionConstant<A>, FunctionConstant<B>>;
 
 // The framework class of each kind of design, named by its property table, and the
 // setters every control of the kind gets.
@@ -124,8 +110,8 @@ concept ConstructedClass = requires
     Class::ConstructorSlot();
 };
 
-// One control of a window's design, in creation order.
-template <class Design, class Program = void, class Allocated = void> struct ControlRow {
+// One control of a window's design, in creation order, with its event bindings in the order they are made.
+template <class Design, class Program = void, class Allocated = void, class... Bindings> struct ControlRow {
     using Control = typename ControlKind<Design>::Control;
     // The class of the program's own that the control is made as (OfClass), void for none.
     using ProgramClass = Program;
@@ -144,7 +130,7 @@ template <class Design, class Program = void, class Allocated = void> struct Con
     std::string_view name;
     Design design;
     Setters setters = ControlKind<Design>::kSetters;
-    SmallList<Binding<Control>, 2> bindings {};
+    std::tuple<Bindings...> bindings {};
 
     // Whether the class the control is allocated as can set every key of its stream.
     constexpr bool setsEveryKey() const
@@ -166,26 +152,34 @@ template <class Design, class Program = void, class Allocated = void> struct Con
 
     // The row with one more binding, made after those before it. The event is one that
     // the control's class declares or inherits: an index of another class's events
-    // would name a different event of this control.
-    template <class Declaring>
-    constexpr ControlRow On(fw::Event<Declaring> event, void (*handler)(fw::Window&, Control*)) const
+    // would name a different event of this control. The handler takes the control as
+    // its row's class, which the delegate casts it to.
+    template <class Declaring, class Signature, class Handler>
+    constexpr auto On(fw::Event<Declaring, Signature> event, Handler handler) const
     {
-        static_assert(std::is_base_of_v<Declaring, Control>,
-            "the event belongs to neither the control's class nor its superclasses");
-        ControlRow row = *this;
-        row.bindings.add({ event, handler });
-        return row;
+        constexpr bool ofItsClass = std::is_base_of_v<Declaring, Control>;
+        constexpr bool takesTheControl = std::is_same_v<Handler, void (*)(fw::Window&, Control*)>;
+        static_assert(ofItsClass, "the event belongs to neither the control's class nor its superclasses");
+        static_assert(
+            takesTheControl, "a handler takes the window and the control as its row's class, and gives nothing");
+        if constexpr (ofItsClass && takesTheControl) {
+            using Bound = Binding<Control, Declaring, Signature>;
+            return ControlRow<Design, Program, Allocated, Bindings..., Bound> { name, design, setters,
+                std::tuple_cat(bindings, std::tuple { Bound { event, handler } }) };
+        } else {
+            return *this; // the reason above is the error; nothing more to report
+        }
     }
 
     // A control allocated as a subclass of its kind's class that constructs itself, and
     // known as the kind's class.
-    template <ConstructedClass Class> constexpr ControlRow<Design, Program, Class> AllocatedAs() const
+    template <ConstructedClass Class> constexpr ControlRow<Design, Program, Class, Bindings...> AllocatedAs() const
     {
         return { name, design, setters, bindings };
     }
 
     // A control allocated, cast to and returned as a class of the program's own.
-    template <class Class> constexpr ControlRow<Design, Class, Allocated> OfClass() const
+    template <class Class> constexpr ControlRow<Design, Class, Allocated, Bindings...> OfClass() const
     {
         return { name, design, setters, bindings };
     }

@@ -15,17 +15,15 @@
 #include <fw/Events.h>
 #include <fw/Exceptions.h>
 
-#include <cstdint>
-
 namespace calculators {
 
 // The real type of a control event delegate's invoke function.
 using ControlInvokeFunction = void (*)(fw::Delegate* delegate, fw::Object* control);
 
-// The thunk of the event with index `Index`, whatever the control's class.
-template <std::int32_t Index> void EventThunkFor(fw::Object* control)
+// The thunk of the event, whatever the control's class.
+template <auto Event> void EventThunkFor(fw::Object* control)
 {
-    fw::Delegate* delegate = fw::HandlerDelegate(control, Index);
+    fw::Delegate* delegate = fw::HandlerDelegate(control, Event);
     if (!delegate)
         fw::RaiseNilObjectException();
     reinterpret_cast<ControlInvokeFunction>(delegate->invokeFunction())(delegate, control);
@@ -41,14 +39,13 @@ template <class Control> void InvokeDelegateOf(fw::Delegate* delegate, fw::Objec
     fw::EntryAs<void (*)(fw::Object*, fw::Object*)>(delegate->target())(window, sender.get());
 }
 
-// Binds a handler of the window, taking a `Control`, to event `Index` of one of its controls.
-template <class Control, std::int32_t Index>
-void BindHandler(fw::Object* window, fw::Object* control, fw::MethodEntry handler)
+// Binds a handler of the window, taking a `Control`, to the event of one of its controls.
+template <class Control, auto Event> void BindHandler(fw::Object* window, fw::Object* control, fw::MethodEntry handler)
 {
     fw::Ref<fw::Delegate> delegate
         = fw::RuntimeCreateDelegate(reinterpret_cast<fw::InvokeFunction>(&InvokeDelegateOf<Control>), handler, window,
             fw::kDelegateSignature<void(Control*)>, fw::kDelegateBindsWeakly);
-    fw::RuntimeAddEventHandler(control, Index, &EventThunkFor<Index>, delegate.get());
+    fw::RuntimeAddEventHandler(control, Event, &EventThunkFor<Event>, delegate.get());
 }
 
 } // namespace calculators

@@ -19,9 +19,6 @@ struct W_BRIX : calculators::WindowClass<W_BRIX> {
     static void TF_OB_TextChange(fw::Window& self, fw::TextField* sender);
     static void TF_FB_TextChange(fw::Window& self, fw::TextField* sender);
     static void TF_WCF_TextChange(fw::Window& self, fw::TextField* sender);
-    static constexpr std::tuple kHandlers { calculators::Handler { "TF_OB_TextChange", &TF_OB_TextChange },
-        calculators::Handler { "TF_FB_TextChange", &TF_FB_TextChange },
-        calculators::Handler { "TF_WCF_TextChange", &TF_WCF_TextChange } };
 
     static constexpr WindowDesign kWindow { .width = 505, .height = 347, .title = "BRIX Tool" };
 

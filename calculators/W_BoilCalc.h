@@ -21,10 +21,6 @@ struct W_BoilCalc : calculators::WindowClass<W_BoilCalc> {
     static void TE_Gallons_TextChange(fw::Window& self, fw::TextField* sender);
     static void TE_Diameter_TextChange(fw::Window& self, fw::TextField* sender);
     static void PM_Boil_Change(fw::Window& self, fw::PopupMenu* sender);
-    static constexpr std::tuple kHandlers { calculators::Handler { "GB_main_Open", &GB_main_Open },
-        calculators::Handler { "TE_Gallons_TextChange", &TE_Gallons_TextChange },
-        calculators::Handler { "TE_Diameter_TextChange", &TE_Diameter_TextChange },
-        calculators::Handler { "PM_Boil_Change", &PM_Boil_Change } };
 
     static constexpr WindowDesign kWindow { .width = 600, .height = 400, .title = "Boil Calc" };
 

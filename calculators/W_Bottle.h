@@ -22,9 +22,6 @@ struct W_Bottle : calculators::WindowClass<W_Bottle> {
     static void Gal_Btl_Open(fw::Window& self, fw::TextField* sender);
     // Slider path: 22 oz bottles first.
     static void S_Split_ValueChanged(fw::Window& self, fw::Slider* sender);
-    static constexpr std::tuple kHandlers { calculators::Handler { "Gal_Btl_TextChange", &Gal_Btl_TextChange },
-        calculators::Handler { "Gal_Btl_Open", &Gal_Btl_Open },
-        calculators::Handler { "S_Split_ValueChanged", &S_Split_ValueChanged } };
 
     static constexpr WindowDesign kWindow { .width = 600, .height = 400, .title = "Bottle Tool" };
 

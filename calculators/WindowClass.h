@@ -3,17 +3,17 @@
 // A window class is a struct `W`, derived from `WindowClass<W>`, that states its design:
 //   - `kRegisteredName`: its registered name, also the key of its implicit instance;
 //   - `kWindow`: the window's stream design (a WindowDesign);
-//   - `kControls`: a tuple of control rows (ControlRows.h) in creation order;
-//   - `kHandlers`: its control event handlers in method order, each named once; a
-//     binding names one of them by its function, which is checked when compiled;
+//   - `kControls`: a tuple of control rows (ControlRows.h) in creation order, each
+//     with its event bindings: an event of the control and the window's handler;
 //   - `Layout`: the window's Layout event (`ApplyWindowStream` unless the window
 //     first installs a menu bar);
 //   - `OtherMethods()`: the methods that follow the handlers, among them those that
 //     implement events beyond Layout and CreateControls.
 // From this `WindowClass<W>` derives the class declaration (Layout, CreateControls,
-// the hidden _CreateControls0, one accessor per control in creation order, the
-// handlers, then the other methods), the control creation sequence, the accessors
-// and `ImplicitInstance`. Handlers reach a control with `Control<"TF_OB">(self)`:
+// the hidden _CreateControls0, one accessor per control in creation order, one
+// handler per binding in the rows' order, named after its control and its event
+// as in `TF_OB_TextChange`, then the other methods), the control creation
+// sequence, the accessors and `ImplicitInstance`. Handlers reach a control with `Control<"TF_OB">(self)`:
 // through its accessor, looked up anew on every use and tested before it is used.
 #pragma once
 
@@ -41,9 +41,10 @@ namespace detail {
 void ApplySetter(fw::Object* control, const Setter& setter);
 } // namespace detail
 
+inline constexpr std::string_view kHandlerNameJoint = "_";
+
 // What a window class states only when it has it.
 struct WindowDefaults {
-    static constexpr std::tuple<> kHandlers {};
     static std::span<const MethodDeclaration> OtherMethods() { return {}; }
     static std::span<const PropertyDeclaration> Properties() { return {}; }
     static constexpr fw::InstanceHook kInitHook = nullptr;
@@ -122,7 +123,7 @@ template <class W> struct WindowClass : WindowDefaults, DesignVocabulary {
                 HiddenMethod<&WindowClass::CreateControls0>("_CreateControls0"),
             };
             addAccessors(methods, std::make_index_sequence<controlCount()> {});
-            addHandlers(methods, std::make_index_sequence<handlerCount()> {});
+            addHandlers(methods, std::make_index_sequence<controlCount()> {});
             for (auto& method : W::OtherMethods())
                 methods.push_back(method);
             return ClassDeclaration { .superclass = &fw::Window::Class,
@@ -142,9 +143,17 @@ private:
     using Storage = ClassStorage<&WindowClass::Declaration>;
 
     static constexpr std::size_t controlCount() noexcept { return std::tuple_size_v<decltype(W::kControls)>; }
-    static constexpr std::size_t handlerCount() noexcept { return std::tuple_size_v<decltype(W::kHandlers)>; }
 
     template <std::size_t I> static constexpr const auto& row() noexcept { return std::get<I>(W::kControls); }
+    template <std::size_t I> static constexpr std::size_t bindingCount() noexcept
+    {
+        return std::tuple_size_v<decltype(row<I>().bindings)>;
+    }
+    template <std::size_t I, std::size_t B> static constexpr auto kBinding = std::get<B>(row<I>().bindings);
+    // The handler's method name: its control's, "_", its event's.
+    template <std::size_t I, std::size_t B>
+    static constexpr const std::string_view& kHandlerName
+        = fw::kJoined<kRowName<W, I>, kHandlerNameJoint, *kBinding<I, B>.event.name>;
 
     template <std::size_t I> static fw::String* nameLiteral() noexcept { return TextLiteral<kRowName<W, I>>(); }
 
@@ -155,16 +164,6 @@ private:
         [&]<std::size_t... I>(std::index_sequence<I...>) { ((row<I>().name == name ? (found = I) : 0), ...); }
         (std::make_index_sequence<controlCount()> {});
         return found;
-    }
-
-    // Whether the function is one of the window's handlers.
-    template <auto Function> static constexpr bool isHandler()
-    {
-        return []<std::size_t... K>(std::index_sequence<K...>)
-        {
-            return (kSameFunction<std::get<K>(W::kHandlers).function, Function> || ...);
-        }
-        (std::make_index_sequence<handlerCount()> {});
     }
 
     // The accessor of row I as its class registers it. A class of the program's own has no
@@ -187,10 +186,16 @@ private:
         (methods.push_back(accessorMethod<I>()), ...);
     }
 
-    template <std::size_t... K>
-    static void addHandlers(std::vector<MethodDeclaration>& methods, std::index_sequence<K...>)
+    template <std::size_t... I>
+    static void addHandlers(std::vector<MethodDeclaration>& methods, std::index_sequence<I...>)
     {
-        (methods.push_back(Method<std::get<K>(W::kHandlers).function>(std::get<K>(W::kHandlers).name)), ...);
+        (addHandlersOf<I>(methods, std::make_index_sequence<bindingCount<I>()> {}), ...);
+    }
+
+    template <std::size_t I, std::size_t... B>
+    static void addHandlersOf(std::vector<MethodDeclaration>& methods, std::index_sequence<B...>)
+    {
+        (methods.push_back(Method<kBinding<I, B>.handler>(kHandlerName<I, B>)), ...);
     }
 
     // A fresh lookup and cast by name, as every step after the control is added makes.
@@ -202,16 +207,13 @@ private:
 
     template <std::size_t I, std::size_t B> static void bind(fw::Window& self)
     {
-        constexpr auto binding = row<I>().bindings.items[B];
-        static_assert(isHandler<binding.handler>(), "a binding names one of the window's handlers (kHandlers)");
-        BindHandler<typename std::remove_cvref_t<decltype(row<I>())>::Control, binding.event>(
-            &self, lookUp<I>(self).get(), fw::EntryOf<binding.handler>());
+        BindHandler<typename std::remove_cvref_t<decltype(row<I>())>::Control, kBinding<I, B>.event>(
+            &self, lookUp<I>(self).get(), fw::EntryOf<kBinding<I, B>.handler>());
     }
 
     template <std::size_t I> static void createControl(fw::Window& self)
     {
         static_assert(!row<I>().setters.overfull, "more setters than a row holds");
-        static_assert(!row<I>().bindings.overfull, "more event bindings than a row holds");
         static_assert(row<I>().setsEveryKey(), "a stream's key that the control's class has no settable property for");
         using Row = std::remove_cvref_t<decltype(row<I>())>;
         static_assert(Row::kConstructible,
@@ -226,7 +228,7 @@ private:
             detail::ApplySetter(lookUp<I>(self).get(), setter);
         fw::RuntimeMassPropertySetter(lookUp<I>(self).get(), &kLiteralOf<kRowStreamBytes<W, I>>);
         [&]<std::size_t... B>(std::index_sequence<B...>) { (bind<I, B>(self), ...); }
-        (std::make_index_sequence<row<I>().bindings.count> {});
+        (std::make_index_sequence<bindingCount<I>()> {});
     }
 };
 

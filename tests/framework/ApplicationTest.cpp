@@ -164,12 +164,12 @@ TEST_F(ApplicationObject, EventsRunTheHooksOfTheObjectsClass)
 {
     // A subclass that implements Open.
     static ClassRecord* cls = subclassWithHooks(Application::Class(), "TestApplication",
-        { { ApplicationEvent::kOpen, reinterpret_cast<MethodEntry>(&openHook) } });
+        { { ApplicationEvent::kOpen.index, reinterpret_cast<MethodEntry>(&openHook) } });
     auto object = RuntimeNewObject(cls);
     auto* subclassed = native_cast<Application>(object.get());
-    EXPECT_TRUE(subclassed->raiseEvent(ApplicationEvent::kOpen));
-    EXPECT_FALSE(subclassed->raiseEvent(ApplicationEvent::kActivate)) << "an event the class does not implement";
-    EXPECT_FALSE(application->raiseEvent(ApplicationEvent::kOpen));
+    RaiseEvent(*subclassed, ApplicationEvent::kOpen);
+    RaiseEvent(*subclassed, ApplicationEvent::kActivate); // an event the class does not implement
+    RaiseEvent(*application, ApplicationEvent::kOpen);
     EXPECT_EQ(calls, (std::vector<std::string> { "Open on TestApplication" }));
 }
 
@@ -187,8 +187,8 @@ void openDocumentHook(Object* application, Object* item)
 TEST_F(ApplicationObject, DocumentRequestsRaiseTheirEventsWithTheItem)
 {
     static ClassRecord* cls = subclassWithHooks(Application::Class(), "TestDocumentApplication",
-        { { ApplicationEvent::kNewDocument, reinterpret_cast<MethodEntry>(&newDocumentHook) },
-            { ApplicationEvent::kOpenDocument, reinterpret_cast<MethodEntry>(&openDocumentHook) } });
+        { { ApplicationEvent::kNewDocument.index, reinterpret_cast<MethodEntry>(&newDocumentHook) },
+            { ApplicationEvent::kOpenDocument.index, reinterpret_cast<MethodEntry>(&openDocumentHook) } });
     auto object = RuntimeNewObject(cls);
     auto* subclassed = native_cast<Application>(object.get());
     auto item = FolderItem::ForPath("/tmp/batch.txt");
@@ -222,8 +222,8 @@ void enableMenuHook(Object* item)
 ClassRecord* hookedEntryClass()
 {
     static ClassRecord* cls = subclassWithHooks(MenuItem::Class(), "TestMenuItem",
-        { { MenuItemEvent::kAction, reinterpret_cast<MethodEntry>(&actionHook) },
-            { MenuItemEvent::kEnableMenu, reinterpret_cast<MethodEntry>(&enableMenuHook) } });
+        { { MenuItemEvent::kAction.index, reinterpret_cast<MethodEntry>(&actionHook) },
+            { MenuItemEvent::kEnableMenu.index, reinterpret_cast<MethodEntry>(&enableMenuHook) } });
     return cls;
 }
 

@@ -406,10 +406,10 @@ ClassRecord* LinkLabelClass()
         record->instanceSize = super->instanceSize;
         record->methodTableCount = super->methodTableCount;
         record->methodTable = super->methodTable;
-        record->events[RectControlEvent::kMouseEnter].hook = reinterpret_cast<MethodEntry>(&hookEnter);
-        record->events[RectControlEvent::kMouseExit].hook = reinterpret_cast<MethodEntry>(&hookExit);
-        record->events[LabelEvent::kMouseDown].hook = reinterpret_cast<MethodEntry>(&hookDown);
-        record->events[LabelEvent::kMouseUp].hook = reinterpret_cast<MethodEntry>(&hookUp);
+        record->events[RectControlEvent::kMouseEnter.index].hook = reinterpret_cast<MethodEntry>(&hookEnter);
+        record->events[RectControlEvent::kMouseExit.index].hook = reinterpret_cast<MethodEntry>(&hookExit);
+        record->events[LabelEvent::kMouseDown.index].hook = reinterpret_cast<MethodEntry>(&hookDown);
+        record->events[LabelEvent::kMouseUp.index].hook = reinterpret_cast<MethodEntry>(&hookUp);
         return record;
     }();
     return cls;

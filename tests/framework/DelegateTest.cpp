@@ -5,6 +5,7 @@
 #include <fw/Label.h>
 #include <fw/Picture.h>
 #include <fw/TextField.h>
+#include <fw/Timer.h>
 #include <fw/Window.h>
 
 #include <gtest/gtest.h>
@@ -116,15 +117,18 @@ TEST(Delegates, AddEventHandlerRefusesWhatCannotBeBound)
         ClassRecord* raised;
     };
     const Row rows[] = {
-        { "nil control", [&] { RuntimeAddEventHandler(nullptr, 2, thunk, delegate.get()); },
+        { "nil control", [&] { RuntimeAddEventHandler(nullptr, ControlEvent::kOpen, thunk, delegate.get()); },
             NilObjectException::Class() },
-        { "nil delegate", [&] { RuntimeAddEventHandler(field.get(), 2, thunk, nullptr); },
+        { "nil delegate", [&] { RuntimeAddEventHandler(field.get(), ControlEvent::kOpen, thunk, nullptr); },
             NilObjectException::Class() },
-        { "index past the class's events", [&] { RuntimeAddEventHandler(field.get(), 22, thunk, delegate.get()); },
+        { "another class's event at an index the field has",
+            [&] { RuntimeAddEventHandler(field.get(), TimerEvent::kAction, thunk, delegate.get()); },
             RuntimeException::Class() },
-        { "negative index", [&] { RuntimeAddEventHandler(field.get(), -1, thunk, delegate.get()); },
+        { "another class's event past the field's events",
+            [&] { RuntimeAddEventHandler(field.get(), WindowEvent::kRestore, thunk, delegate.get()); },
             RuntimeException::Class() },
-        { "object without events", [&] { RuntimeAddEventHandler(picture.get(), 0, thunk, delegate.get()); },
+        { "object without events",
+            [&] { RuntimeAddEventHandler(picture.get(), ControlEvent::kOpen, thunk, delegate.get()); },
             RuntimeException::Class() },
     };
     for (auto& row : rows)
@@ -162,7 +166,7 @@ TEST(Delegates, ClassHookComesBeforeTheBoundHandler)
         cls->instanceSize = super->instanceSize;
         cls->methodTableCount = super->methodTableCount;
         cls->methodTable = super->methodTable;
-        cls->events[LabelEvent::kMouseDown].hook = reinterpret_cast<MethodEntry>(&hookMouseDown);
+        cls->events[LabelEvent::kMouseDown.index].hook = reinterpret_cast<MethodEntry>(&hookMouseDown);
         return cls;
     }();
     hooks.clear();

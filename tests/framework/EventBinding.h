@@ -15,9 +15,9 @@ namespace test_binding {
 
 using Handler = void (*)(fw::Object* bound, fw::Object* control);
 
-template <std::int32_t Index> void Bind(fw::Object* control, Handler handler, fw::Object* bound)
+template <auto Event> void Bind(fw::Object* control, Handler handler, fw::Object* bound)
 {
-    calculators::BindHandler<fw::Control, Index>(bound, control, reinterpret_cast<fw::MethodEntry>(handler));
+    calculators::BindHandler<fw::Control, Event>(bound, control, reinterpret_cast<fw::MethodEntry>(handler));
 }
 
 } // namespace test_binding

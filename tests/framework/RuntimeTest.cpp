@@ -182,9 +182,10 @@ TEST(FrameworkClasses, RefuseATableThatFollowsAnotherSuperclass)
     }
 }
 
-// A raise or a call by position that its class cannot serve is refused in every build,
-// before anything runs.
-TEST(Dispatch, RefusesAnEventOrSlotTheClassLacksNamingTheClass)
+// A call by position that its class cannot serve is refused in every build, before
+// anything runs. (An event of another class, or raised with other arguments, does not
+// compile.)
+TEST(Dispatch, RefusesASlotTheClassLacksNamingTheClass)
 {
     auto timer = RuntimeNewObject(Timer::Class());
     auto message = [](const std::function<void()>& call) -> std::string {
@@ -196,12 +197,8 @@ TEST(Dispatch, RefusesAnEventOrSlotTheClassLacksNamingTheClass)
         }
         return "nothing raised";
     };
-    const auto events = static_cast<std::int32_t>(Timer::Class()->events.size());
     const auto slots = Timer::Class()->methodTableCount;
     for (std::string text : {
-             message([&] { RaiseEvent(*timer, events); }),
-             message([&] { RaiseEvent(*timer, -1); }),
-             message([&] { RaiseEvent<bool>(*timer, TimerEvent::kAction); }),
              message([&] { CallSlot<void>(timer.get(), slots); }),
              message([&] { CallSlot<void>(timer.get(), -1); }),
          })

@@ -32,8 +32,8 @@ void testCreateControls(Object* self)
 ClassRecord* TestWindowClass()
 {
     static ClassRecord* cls = Subclass(Window::Class(), "QtTestWindow.QtTestWindow",
-        { { WindowEvent::kLayout, AsEntry(&testLayout) },
-            { WindowEvent::kCreateControls, AsEntry(&testCreateControls) } });
+        { { WindowEvent::kLayout.index, AsEntry(&testLayout) },
+            { WindowEvent::kCreateControls.index, AsEntry(&testCreateControls) } });
     return cls;
 }
 

@@ -56,44 +56,45 @@ void timerAction(Object*) { Journal().push_back("action"); }
 ClassRecord* RecordingLabelClass()
 {
     static ClassRecord* cls = Subclass(Label::Class(), "QtTestWindow.RecordingLabel",
-        { { LabelEvent::kMouseDown, AsEntry(&labelDown) }, { LabelEvent::kMouseDrag, AsEntry(&labelDrag) },
-            { LabelEvent::kMouseUp, AsEntry(&labelUp) }, { RectControlEvent::kMouseEnter, AsEntry(&entered) },
-            { RectControlEvent::kMouseExit, AsEntry(&exited) } });
+        { { LabelEvent::kMouseDown.index, AsEntry(&labelDown) }, { LabelEvent::kMouseDrag.index, AsEntry(&labelDrag) },
+            { LabelEvent::kMouseUp.index, AsEntry(&labelUp) },
+            { RectControlEvent::kMouseEnter.index, AsEntry(&entered) },
+            { RectControlEvent::kMouseExit.index, AsEntry(&exited) } });
     return cls;
 }
 
 ClassRecord* ReformattingFieldClass()
 {
-    static ClassRecord* cls = Subclass(
-        TextField::Class(), "QtTestWindow.ReformattingField", { { TextEditEvent::kTextChange, AsEntry(&reformat) } });
+    static ClassRecord* cls = Subclass(TextField::Class(), "QtTestWindow.ReformattingField",
+        { { TextEditEvent::kTextChange.index, AsEntry(&reformat) } });
     return cls;
 }
 
 ClassRecord* CountingFieldClass()
 {
-    static ClassRecord* cls = Subclass(
-        TextField::Class(), "QtTestWindow.CountingField", { { TextEditEvent::kTextChange, AsEntry(&countChange) } });
+    static ClassRecord* cls = Subclass(TextField::Class(), "QtTestWindow.CountingField",
+        { { TextEditEvent::kTextChange.index, AsEntry(&countChange) } });
     return cls;
 }
 
 ClassRecord* RecordingPopupClass()
 {
-    static ClassRecord* cls = Subclass(
-        PopupMenu::Class(), "QtTestWindow.RecordingPopup", { { PopupMenuEvent::kChange, AsEntry(&popupChanged) } });
+    static ClassRecord* cls = Subclass(PopupMenu::Class(), "QtTestWindow.RecordingPopup",
+        { { PopupMenuEvent::kChange.index, AsEntry(&popupChanged) } });
     return cls;
 }
 
 ClassRecord* RecordingSliderClass()
 {
-    static ClassRecord* cls = Subclass(
-        Slider::Class(), "QtTestWindow.RecordingSlider", { { SliderEvent::kValueChanged, AsEntry(&sliderMoved) } });
+    static ClassRecord* cls = Subclass(Slider::Class(), "QtTestWindow.RecordingSlider",
+        { { SliderEvent::kValueChanged.index, AsEntry(&sliderMoved) } });
     return cls;
 }
 
 ClassRecord* RecordingTimerClass()
 {
-    static ClassRecord* cls
-        = Subclass(Timer::Class(), "QtTestWindow.RecordingTimer", { { TimerEvent::kAction, AsEntry(&timerAction) } });
+    static ClassRecord* cls = Subclass(
+        Timer::Class(), "QtTestWindow.RecordingTimer", { { TimerEvent::kAction.index, AsEntry(&timerAction) } });
     return cls;
 }
 

@@ -235,8 +235,8 @@ TEST_F(UserInputTest, AControlThatGoesWithTheMouseOverItHearsNothingMore)
 {
     // A group box that reports the mouse, and a label inside it under the mouse.
     static ClassRecord* hoverBox = Subclass(GroupBox::Class(), "QtTestWindow.HoverBox",
-        { { RectControlEvent::kMouseEnter, AsEntry(+[](Object*) { Journal().push_back("box enter"); }) },
-            { RectControlEvent::kMouseExit, AsEntry(+[](Object*) { Journal().push_back("box exit"); }) } });
+        { { RectControlEvent::kMouseEnter.index, AsEntry(+[](Object*) { Journal().push_back("box enter"); }) },
+            { RectControlEvent::kMouseExit.index, AsEntry(+[](Object*) { Journal().push_back("box exit"); }) } });
     auto window = OpenWindow({}, [](Window& w) {
         auto& box = placed(AddControl<GroupBox>(w, hoverBox, "Box"), 10, 120);
         box.setCaption("Gravity");

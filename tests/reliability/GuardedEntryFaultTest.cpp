@@ -88,12 +88,6 @@ struct W_Raising : calculators::WindowClass<W_Raising> {
     static void LB_Drag_MouseDrag(fw::Window&, fw::Label*) { Reach("MouseDrag"); }
     static void TF_Hover_MouseEnter(fw::Window&, fw::TextField*) { Reach("MouseEnter"); }
     static void TF_Hover_MouseExit(fw::Window&, fw::TextField*) { Reach("MouseExit"); }
-    static constexpr std::tuple kHandlers { calculators::Handler { "TM_Tick_Action", &TM_Tick_Action },
-        calculators::Handler { "LB_Press_MouseDown", &LB_Press_MouseDown },
-        calculators::Handler { "LB_Press_MouseUp", &LB_Press_MouseUp },
-        calculators::Handler { "LB_Drag_MouseDrag", &LB_Drag_MouseDrag },
-        calculators::Handler { "TF_Hover_MouseEnter", &TF_Hover_MouseEnter },
-        calculators::Handler { "TF_Hover_MouseExit", &TF_Hover_MouseExit } };
 
     static constexpr WindowDesign kWindow { .width = 320, .height = 160, .title = "Raising Tool" };
 

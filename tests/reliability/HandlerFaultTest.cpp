@@ -47,8 +47,6 @@ struct W_Faulty : calculators::WindowClass<W_Faulty> {
         ++edits;
         fw::Raise<fw::IllegalCastException>("the handler cannot read \"" + std::string(sender->text()) + "\"");
     }
-    static constexpr std::tuple kHandlers { calculators::Handler { "Label1_Open", &Label1_Open },
-        calculators::Handler { "TF_In_TextChange", &TF_In_TextChange } };
 
     static constexpr WindowDesign kWindow { .width = 300, .height = 120, .title = "Faulty Tool" };
 

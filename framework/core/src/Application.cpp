@@ -67,13 +67,6 @@ Application::Application()
 
 Application::~Application() = default;
 
-bool Application::raiseEvent(Event<Application> event)
-{
-    bool implemented = ImplementsEvent(*this, event);
-    RaiseEvent(*this, event);
-    return implemented;
-}
-
 void Application::AddMenuHandler(String* itemName, MenuHandler handler)
 {
     RequireUIThread();
@@ -126,7 +119,7 @@ void Application::OpenDocument(FolderItem* item)
     RequireUIThread();
     if (!item)
         RaiseNilObjectException();
-    RaiseEvent(*this, ApplicationEvent::kOpenDocument, static_cast<Object*>(item));
+    RaiseEvent(*this, ApplicationEvent::kOpenDocument, item);
 }
 
 void Application::SleepCurrentThread(std::int32_t milliseconds)

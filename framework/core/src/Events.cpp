@@ -16,11 +16,6 @@ const EventRecord* eventRecord(const ClassRecord* cls, std::int32_t index) noexc
     return &cls->events[static_cast<std::size_t>(index)];
 }
 
-[[noreturn]] void raiseNoEvent(std::string_view className, std::int32_t index)
-{
-    Raise<RuntimeException>("class " + std::string(className) + " has no event " + std::to_string(index));
-}
-
 } // namespace
 
 void EventHandlers::bind(std::int32_t index, EventThunk thunk, Ref<Delegate> delegate)
@@ -47,7 +42,8 @@ void EventHandlers::clear() noexcept
     records_.clear();
 }
 
-void RuntimeAddEventHandler(Object* control, std::int32_t index, EventThunk thunk, Delegate* delegate)
+void detail::AddEventHandler(
+    Object* control, std::int32_t index, std::string_view name, EventThunk thunk, Delegate* delegate)
 {
     RequireUIThread();
     if (!control || !delegate)
@@ -57,15 +53,16 @@ void RuntimeAddEventHandler(Object* control, std::int32_t index, EventThunk thun
     std::string className = cls ? std::string(cls->registeredName) : std::string("an unregistered class");
     if (!handlers)
         Raise<RuntimeException>("an object of " + className + " raises no events to bind a handler to");
-    if (!eventRecord(cls, index))
-        raiseNoEvent(className, index);
+    const EventRecord* event = eventRecord(cls, index);
+    if (!event || event->name != name)
+        Raise<RuntimeException>("class " + className + " has no event " + std::string(name));
     if (!thunk)
         Raise<RuntimeException>(
-            "the handler of event " + std::to_string(index) + " of " + className + " has no event thunk");
+            "the handler of event " + std::string(name) + " of " + className + " has no event thunk");
     handlers->bind(index, thunk, Ref<Delegate>::retain(delegate));
 }
 
-Delegate* HandlerDelegate(Object* control, std::int32_t index)
+Delegate* detail::BoundDelegate(Object* control, std::int32_t index)
 {
     if (!control)
         RaiseNilObjectException();
@@ -74,24 +71,15 @@ Delegate* HandlerDelegate(Object* control, std::int32_t index)
     return record ? record->delegate.get() : nullptr;
 }
 
-const EventRecord& RaisedEvent(const Object& object, std::int32_t index, std::string_view signature)
+const EventRecord& detail::RaisedEvent(const Object& object, std::int32_t index)
 {
     const ClassRecord* cls = object.classRecord();
     if (!cls)
         Raise<RuntimeException>("an object that no class record describes raises no events");
     const EventRecord* event = eventRecord(cls, index);
     if (!event)
-        raiseNoEvent(cls->registeredName, index);
-    if (!SignatureFits(event->signature, signature))
-        Raise<RuntimeException>("event " + std::string(event->name) + " of class " + std::string(cls->registeredName)
-            + " has the signature " + std::string(event->signature) + ", not " + std::string(signature));
+        Raise<RuntimeException>("class " + std::string(cls->registeredName) + " has no event " + std::to_string(index));
     return *event;
-}
-
-bool ImplementsEvent(const Object& object, std::int32_t index) noexcept
-{
-    const EventRecord* event = eventRecord(object.classRecord(), index);
-    return event && event->hook;
 }
 
 } // namespace fw

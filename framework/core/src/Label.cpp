@@ -23,7 +23,7 @@ bool Label::mouseDown(std::int32_t x, std::int32_t y)
 {
     RequireUIThread();
     mouseAt(x, y);
-    return RaiseEvent<bool>(*this, LabelEvent::kMouseDown, x, y);
+    return RaiseEvent(*this, LabelEvent::kMouseDown, x, y);
 }
 
 void Label::mouseDrag(std::int32_t x, std::int32_t y)

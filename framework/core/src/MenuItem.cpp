@@ -237,7 +237,7 @@ bool MenuItem::Choose()
 {
     RequireUIThread();
     Ref<MenuItem> hold = Ref<MenuItem>::retain(this);
-    if (RaiseEvent<bool>(*this, MenuItemEvent::kAction))
+    if (RaiseEvent(*this, MenuItemEvent::kAction))
         return true;
     return DispatchMenuChoice(this);
 }

@@ -76,7 +76,7 @@ bool startUp(std::exception_ptr& escaped)
 {
     GuardQtCall([] {
         if (auto application = getAppObject())
-            application->raiseEvent(ApplicationEvent::kOpen);
+            RaiseEvent(*application, ApplicationEvent::kOpen);
     });
     if (state().quitRequested)
         return false;

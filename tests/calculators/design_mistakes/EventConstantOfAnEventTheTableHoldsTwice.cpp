@@ -13,5 +13,5 @@ inline constexpr auto kTable = fw::EventsOf<Dial>(
 inline constexpr auto kTable = fw::EventsOf<Dial>(
     fw::RectControlEvent::kTable, fw::Joined(fw::kFocusEvents, std::array { fw::EventRow { "Turned", "%%" } }));
 #endif
-inline constexpr auto kGotFocus = fw::EventNamed<kTable, "GotFocus">();
+inline constexpr auto kGotFocus = fw::EventNamed<kTable, "GotFocus", void()>();
 } // namespace DialEvent

@@ -4,7 +4,7 @@
 #include <fw/Timer.h>
 
 #ifdef DESIGN_MISTAKE
-inline constexpr auto kTick = fw::EventNamed<fw::TimerEvent::kTable, "Tick">();
+inline constexpr auto kTick = fw::EventNamed<fw::TimerEvent::kTable, "Tick", void()>();
 #else
-inline constexpr auto kTick = fw::EventNamed<fw::TimerEvent::kTable, "Action">();
+inline constexpr auto kTick = fw::EventNamed<fw::TimerEvent::kTable, "Action", void()>();
 #endif

@@ -5,9 +5,9 @@
 struct W_Mistake : MistakeWindow<W_Mistake> {
     static constexpr std::tuple kControls {
 #ifdef DESIGN_MISTAKE
-        Row(TextFieldDesign { .name = "TF_In" }).On(fw::TimerEvent::kAction, &TF_In_Changed),
+        Row(TextFieldDesign { .name = "TF_In" }).On(fw::TimerEvent::kAction, &TF_In_TextChange),
 #else
-        Row(TextFieldDesign { .name = "TF_In" }).On(fw::TextEditEvent::kTextChange, &TF_In_Changed),
+        Row(TextFieldDesign { .name = "TF_In" }).On(fw::TextEditEvent::kTextChange, &TF_In_TextChange),
 #endif
     };
 };

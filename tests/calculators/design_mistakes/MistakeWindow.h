@@ -7,8 +7,7 @@
 template <class W> struct MistakeWindow : calculators::WindowClass<W> {
     static constexpr std::string_view kRegisteredName = "W_Mistake.W_Mistake";
 
-    static void TF_In_Changed(fw::Window&, fw::TextField*) { }
-    static constexpr std::tuple kHandlers { calculators::Handler { "TF_In_Changed", &TF_In_Changed } };
+    static void TF_In_TextChange(fw::Window&, fw::TextField*) { }
 
     static constexpr calculators::WindowDesign kWindow { .width = 300, .height = 120, .title = "Mistake" };
 };

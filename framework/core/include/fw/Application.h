@@ -14,6 +14,7 @@
 #include <fw/ClassRecord.h>
 #include <fw/EventTable.h>
 #include <fw/Events.h>
+#include <fw/FolderItem.h>
 #include <fw/ObjectOf.h>
 #include <fw/UnimplementedClasses.h>
 
@@ -26,7 +27,6 @@
 
 namespace fw {
 
-class FolderItem;
 class MenuBar;
 class MenuItem;
 
@@ -47,16 +47,11 @@ inline constexpr auto kTable = EventsOf<Application>(kObjectEvents,
         { "OpenDocument", "%%o<FolderItem>" },
         { "UnhandledException", "%b%o<RuntimeException>" },
     });
-inline constexpr auto kActivate = EventNamed<kTable, "Activate">();
-inline constexpr auto kCancelClose = EventNamed<kTable, "CancelClose">();
-inline constexpr auto kClose = EventNamed<kTable, "Close">();
-inline constexpr auto kDeactivate = EventNamed<kTable, "Deactivate">();
-inline constexpr auto kEnableMenuItems = EventNamed<kTable, "EnableMenuItems">();
-inline constexpr auto kHandleAppleEvent = EventNamed<kTable, "HandleAppleEvent">();
-inline constexpr auto kNewDocument = EventNamed<kTable, "NewDocument">();
-inline constexpr auto kOpen = EventNamed<kTable, "Open">();
-inline constexpr auto kOpenDocument = EventNamed<kTable, "OpenDocument">();
-inline constexpr auto kUnhandledException = EventNamed<kTable, "UnhandledException">();
+inline constexpr auto kActivate = EventNamed<kTable, "Activate", void()>();
+inline constexpr auto kEnableMenuItems = EventNamed<kTable, "EnableMenuItems", void()>();
+inline constexpr auto kNewDocument = EventNamed<kTable, "NewDocument", void()>();
+inline constexpr auto kOpen = EventNamed<kTable, "Open", void()>();
+inline constexpr auto kOpenDocument = EventNamed<kTable, "OpenDocument", void(FolderItem*)>();
 } // namespace ApplicationEvent
 
 // A menu handler's entry point in the uniform convention: the application object in,
@@ -70,10 +65,6 @@ public:
 
     Application();
     ~Application() override;
-
-    // Raises an event of signature "%%"; true when the application object's class
-    // implements it, so that its hook ran.
-    bool raiseEvent(Event<Application> event);
 
     void AddMenuHandler(String* itemName, MenuHandler handler); // "_AddMenuHandler"
     MenuHandler menuHandler(std::string_view itemName) const; // nullptr when none

@@ -14,7 +14,6 @@ class Canvas;
 namespace CanvasEvent {
 inline constexpr auto kTable = EventsOf<Canvas>(RectControlEvent::kTable,
     Joined(kFocusEvents, kMouseButtonEvents, std::array { EventRow { "Paint", "%%o<Graphics>" } }));
-inline constexpr auto kPaint = EventNamed<kTable, "Paint">();
 } // namespace CanvasEvent
 
 class Canvas : public RectControl {

@@ -43,9 +43,8 @@ inline constexpr auto kTable = EventsOf<Control>(kObjectEvents,
         { "CreatePane", "%%" },
         { "Open", "%%" },
     });
-inline constexpr auto kClose = EventNamed<kTable, "Close">();
-inline constexpr auto kCreatePane = EventNamed<kTable, "CreatePane">();
-inline constexpr auto kOpen = EventNamed<kTable, "Open">();
+inline constexpr auto kClose = EventNamed<kTable, "Close", void()>();
+inline constexpr auto kOpen = EventNamed<kTable, "Open", void()>();
 } // namespace ControlEvent
 
 // Positions in the method table of every control; a subclass's own methods follow them.

@@ -5,11 +5,12 @@
 // superclass's table, which says how many those are.
 //
 //   inline constexpr auto kTable = EventsOf<Timer>(kObjectEvents, { { "Action", "%%" } });
-//   inline constexpr auto kAction = EventNamed<kTable, "Action">();
+//   inline constexpr auto kAction = EventNamed<kTable, "Action", void()>();
 //
 // A class has constants for the events that code raises or binds by name; its table
-// holds every event. A constant that names an event the table lacks, or holds twice,
-// does not compile.
+// holds every event. A constant carries the event's C++ signature, which must be the
+// one the table's text says; a constant that names an event the table lacks, or
+// holds twice, or gives it another signature, does not compile.
 // The registration declares the same table, and refuses one whose inherited count
 // is not its superclass's.
 #pragma once
@@ -44,6 +45,13 @@ template <class C, std::size_t N> struct EventTable {
             found += row.name == name ? 1 : 0;
         return found;
     }
+    constexpr std::string_view signatureOf(std::string_view name) const noexcept
+    {
+        for (auto& row : rows)
+            if (row.name == name)
+                return row.signature;
+        return {};
+    }
     constexpr std::int32_t indexOf(std::string_view name) const noexcept
     {
         std::int32_t index = first;
@@ -71,13 +79,16 @@ consteval EventTable<Class, N> EventsOf(const EventTable<Super, M>& superclass, 
     return EventsOf<Class>(superclass, std::to_array(rows));
 }
 
-// The constant of the event `Name` of the table's class.
-template <const auto& Table, FixedText Name> consteval auto EventNamed()
+// The constant of the event `Name` of the table's class, whose C++ signature is `Signature`.
+template <const auto& Table, FixedText Name, class Signature> consteval auto EventNamed()
 {
-    static_assert(Table.count(kTextOf<Name>) != 0, "an event constant names an event that its class's table lacks");
-    static_assert(
-        Table.count(kTextOf<Name>) < 2, "an event constant names an event that its class's table holds twice");
-    return Event<typename std::remove_cvref_t<decltype(Table)>::Class> { Table.indexOf(kTextOf<Name>) };
+    constexpr std::string_view name = kTextOf<Name>;
+    static_assert(Table.count(name) != 0, "an event constant names an event that its class's table lacks");
+    static_assert(Table.count(name) < 2, "an event constant names an event that its class's table holds twice");
+    static_assert(Table.signatureOf(name) == kSignature<Signature>,
+        "an event constant's C++ signature is not the one its class's table gives");
+    return Event<typename std::remove_cvref_t<decltype(Table)>::Class, Signature> { Table.indexOf(name),
+        &kTextOf<Name> };
 }
 
 } // namespace fw

@@ -1,23 +1,23 @@
 // Events of the framework's objects and the handlers bound to them.
 //
 // An event is known by its index in the class's event records, where a class's
-// own events follow those it inherits. Its constant is an `Event<Class>`, typed by
-// the class that declares it, so that a binding can tell whether the event is one
-// of its object's class; it is found by name
-// in the class's event table (EventTable.h), never numbered by hand. A class may
-// implement an event itself: its event hook, word 4 of the event record, an entry
-// point in the uniform convention of the event's signature ("%%" is
-// `void(Object*)`, "%b%i4i4" `bool(Object*, std::int32_t, std::int32_t)`).
-// Besides, each object that raises events keeps one record per event index of
-// its own, in `EventHandlers`, holding the event thunk and the delegate that
-// `RuntimeAddEventHandler` bound; the thunk, called with the object, reads the
-// delegate back with `HandlerDelegate` and calls it.
+// own events follow those it inherits. Its constant is an `Event<Class, Signature>`,
+// typed by the class that declares it and by the C++ function type of what it
+// passes and returns; it is found by name in the class's event table
+// (EventTable.h), never numbered by hand, and the table's signature text is checked
+// against the type there. A class may implement an event itself: its event hook,
+// word 4 of the event record, an entry point in the uniform convention of the
+// event's signature ("%%" is `void(Object*)`, "%b%i4i4" `bool(Object*, std::int32_t,
+// std::int32_t)`). Besides, each object that raises events keeps one record per
+// event index of its own, in `EventHandlers`, holding the event thunk and the
+// delegate that `RuntimeAddEventHandler` bound; the thunk, called with the object,
+// reads the delegate back with `HandlerDelegate` and calls it.
 //
 // `RaiseEvent` is how the framework fires an event: the class's own hook first;
-// only a class without one reaches the bound handler. An index the object's class
-// lacks, or a signature other than the event's, raises RuntimeException before
-// anything runs, in every build. Exceptions pass on to whoever raised the event.
-// It holds a reference to the object throughout, so a handler may close the window
+// only a class without one reaches the bound handler. Raising an event on an object
+// whose C++ class neither declares nor inherits it, or with arguments other than the
+// event's, does not compile. Exceptions pass on to whoever raised the event. It
+// holds a reference to the object throughout, so a handler may close the window
 // that owns the object.
 //
 // A keystroke's road, from Qt to a window's result fields, and why each hop is there:
@@ -57,18 +57,19 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace fw {
 
 using EventThunk = void (*)(Object* control);
 
-// An event that `Class` declares. A subclass's own events follow its superclass's,
-// so the index is the same in the records of `Class` and of every subclass; the
-// constant reads as that index wherever an index is wanted.
-template <class Class> struct Event {
+// An event that `Class` declares, with `Signature` (`bool(std::int32_t, std::int32_t)`
+// for "%b%i4i4"). A subclass's own events follow its superclass's, so the index is
+// the same in the records of `Class` and of every subclass.
+template <class Class, class Signature> struct Event {
     std::int32_t index;
-    constexpr operator std::int32_t() const noexcept { return index; }
+    const std::string_view* name; // as its class's table names it
 };
 
 class EventHandlers {
@@ -88,35 +89,50 @@ private:
     std::vector<Record> records_;
 };
 
+namespace detail {
+void AddEventHandler(Object* control, std::int32_t index, std::string_view name, EventThunk thunk, Delegate* delegate);
+Delegate* BoundDelegate(Object* control, std::int32_t index);
+// The record of event `index` of the object's class. Raises RuntimeException, naming
+// the class, for an object that no class record describes or whose class lacks it.
+const EventRecord& RaisedEvent(const Object& object, std::int32_t index);
+} // namespace detail
+
 // The control keeps the delegate. Raises NilObjectException for a nil control or
-// delegate, RuntimeException for an object that raises no events or an index its
-// class lacks.
-void RuntimeAddEventHandler(Object* control, std::int32_t index, EventThunk thunk, Delegate* delegate);
+// delegate, RuntimeException, naming the control's class, for an object that raises
+// no events or whose class lacks the event: its class is known only when it runs.
+template <class Class, class Signature>
+void RuntimeAddEventHandler(Object* control, Event<Class, Signature> event, EventThunk thunk, Delegate* delegate)
+{
+    detail::AddEventHandler(control, event.index, *event.name, thunk, delegate);
+}
 
 // The delegate bound to that event of the control, borrowed; nil when none is.
-Delegate* HandlerDelegate(Object* control, std::int32_t index);
-
-// Whether the object's class implements event `index` itself, with a hook that RaiseEvent runs.
-bool ImplementsEvent(const Object& object, std::int32_t index) noexcept;
-
-// The record of event `index` of the object's class. Raises RuntimeException, naming the
-// class, for an object that no class record describes, an index its class lacks, or an
-// event whose signature is not the one the caller raises it with.
-const EventRecord& RaisedEvent(const Object& object, std::int32_t index, std::string_view signature);
-
-// Fires event `index` of the object; gives the hook's result, or the default
-// value when a bound handler (which returns nothing) or nobody handled it.
-template <class R = void, class... Args> R RaiseEvent(Object& object, std::int32_t index, Args... args)
+template <class Class, class Signature> Delegate* HandlerDelegate(Object* control, Event<Class, Signature> event)
 {
-    Ref<Object> hold = Ref<Object>::retain(&object);
-    const EventRecord& event = RaisedEvent(object, index, kSignature<R(Args...)>);
-    if (event.hook)
-        return EntryAs<R (*)(Object*, Args...)>(event.hook)(&object, args...);
-    if (auto* handlers = object.eventHandlers())
-        if (auto* record = handlers->find(index))
-            record->thunk(&object);
-    if constexpr (!std::is_void_v<R>)
-        return R {};
+    return detail::BoundDelegate(control, event.index);
+}
+
+// Fires the event on the object; gives the hook's result, or the default value when a
+// bound handler (which returns nothing) or nobody handled it.
+template <class Self, class Declaring, class R, class... Parameters, class... Args>
+R RaiseEvent(Self& object, Event<Declaring, R(Parameters...)> event, Args&&... args)
+{
+    constexpr bool ofItsClass = std::is_base_of_v<Declaring, Self>;
+    constexpr bool withItsArguments = std::is_invocable_v<void (*)(Parameters...), Args...>;
+    static_assert(ofItsClass, "an event raised on an object whose class neither declares nor inherits it");
+    static_assert(withItsArguments, "an event raised with arguments other than its signature's");
+    if constexpr (ofItsClass && withItsArguments) {
+        using Hook = typename detail::MethodShape<Object, R, Parameters...>::Function;
+        Ref<Object> hold = Ref<Object>::retain(&object);
+        const EventRecord& record = detail::RaisedEvent(object, event.index);
+        if (record.hook)
+            return EntryAs<Hook>(record.hook)(&object, std::forward<Args>(args)...);
+        if (auto* handlers = object.eventHandlers())
+            if (auto* bound = handlers->find(event.index))
+                bound->thunk(&object);
+        if constexpr (!std::is_void_v<R>)
+            return R {};
+    }
 }
 
 } // namespace fw

@@ -17,10 +17,9 @@ class Label;
 namespace LabelEvent {
 inline constexpr auto kTable = EventsOf<Label>(
     RectControlEvent::kTable, Joined(std::array { EventRow { "AcceleratorKey", "%b%s" } }, kMouseButtonEvents));
-inline constexpr auto kAcceleratorKey = EventNamed<kTable, "AcceleratorKey">();
-inline constexpr auto kMouseDown = EventNamed<kTable, "MouseDown">();
-inline constexpr auto kMouseDrag = EventNamed<kTable, "MouseDrag">();
-inline constexpr auto kMouseUp = EventNamed<kTable, "MouseUp">();
+inline constexpr auto kMouseDown = EventNamed<kTable, "MouseDown", bool(std::int32_t, std::int32_t)>();
+inline constexpr auto kMouseDrag = EventNamed<kTable, "MouseDrag", void(std::int32_t, std::int32_t)>();
+inline constexpr auto kMouseUp = EventNamed<kTable, "MouseUp", void(std::int32_t, std::int32_t)>();
 } // namespace LabelEvent
 
 class Label : public TextFontControl {

@@ -46,8 +46,8 @@ inline constexpr auto kTable = EventsOf<MenuItem>(kObjectEvents,
         { "Action", "%b%" }, // true when the entry handled its choice itself
         { "EnableMenu", "%%" }, // the menu is about to be shown
     });
-inline constexpr auto kAction = EventNamed<kTable, "Action">();
-inline constexpr auto kEnableMenu = EventNamed<kTable, "EnableMenu">();
+inline constexpr auto kAction = EventNamed<kTable, "Action", bool()>();
+inline constexpr auto kEnableMenu = EventNamed<kTable, "EnableMenu", void()>();
 } // namespace MenuItemEvent
 
 // Positions in the method table of every entry's class; a subclass's own methods follow them.

@@ -18,9 +18,7 @@ class PopupMenu;
 namespace PopupMenuEvent {
 inline constexpr auto kTable = EventsOf<PopupMenu>(
     RectControlEvent::kTable, { { "Change", "%%" }, { "GotFocus", "%%" }, { "LostFocus", "%%" } });
-inline constexpr auto kChange = EventNamed<kTable, "Change">();
-inline constexpr auto kGotFocus = EventNamed<kTable, "GotFocus">();
-inline constexpr auto kLostFocus = EventNamed<kTable, "LostFocus">();
+inline constexpr auto kChange = EventNamed<kTable, "Change", void()>();
 } // namespace PopupMenuEvent
 
 inline constexpr char kRowSeparator = '\r';

@@ -38,18 +38,8 @@ inline constexpr auto kTable = EventsOf<RectControl>(ControlEvent::kTable,
         { "MouseMove", "%%i4i4" },
         { "MouseWheel", "%b%i4i4i4i4" },
     });
-inline constexpr auto kConstructContextualMenu = EventNamed<kTable, "ConstructContextualMenu">();
-inline constexpr auto kContextualMenuAction = EventNamed<kTable, "ContextualMenuAction">();
-inline constexpr auto kDragEnter = EventNamed<kTable, "DragEnter">();
-inline constexpr auto kDragExit = EventNamed<kTable, "DragExit">();
-inline constexpr auto kDragOver = EventNamed<kTable, "DragOver">();
-inline constexpr auto kDropObject = EventNamed<kTable, "DropObject">();
-inline constexpr auto kKeyDown = EventNamed<kTable, "KeyDown">();
-inline constexpr auto kKeyUp = EventNamed<kTable, "KeyUp">();
-inline constexpr auto kMouseEnter = EventNamed<kTable, "MouseEnter">();
-inline constexpr auto kMouseExit = EventNamed<kTable, "MouseExit">();
-inline constexpr auto kMouseMove = EventNamed<kTable, "MouseMove">();
-inline constexpr auto kMouseWheel = EventNamed<kTable, "MouseWheel">();
+inline constexpr auto kMouseEnter = EventNamed<kTable, "MouseEnter", void()>();
+inline constexpr auto kMouseExit = EventNamed<kTable, "MouseExit", void()>();
 } // namespace RectControlEvent
 
 // Rows that several visual controls declare alike among their own events, in this order.

@@ -16,7 +16,7 @@ class Slider;
 namespace SliderEvent {
 inline constexpr auto kTable = EventsOf<Slider>(RectControlEvent::kTable,
     Joined(kFocusEvents, kMouseButtonEvents, std::array { EventRow { "ValueChanged", "%%" } }));
-inline constexpr auto kValueChanged = EventNamed<kTable, "ValueChanged">();
+inline constexpr auto kValueChanged = EventNamed<kTable, "ValueChanged", void()>();
 } // namespace SliderEvent
 
 class Slider : public RectControl {

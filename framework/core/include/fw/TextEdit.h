@@ -22,13 +22,7 @@ namespace TextEditEvent {
 inline constexpr auto kTable = EventsOf<TextEdit>(RectControlEvent::kTable,
     Joined(kFocusEvents, kMouseButtonEvents,
         std::array { EventRow { "SelChange", "%%" }, EventRow { "TextChange", "%%" } }));
-inline constexpr auto kGotFocus = EventNamed<kTable, "GotFocus">();
-inline constexpr auto kLostFocus = EventNamed<kTable, "LostFocus">();
-inline constexpr auto kMouseDown = EventNamed<kTable, "MouseDown">();
-inline constexpr auto kMouseDrag = EventNamed<kTable, "MouseDrag">();
-inline constexpr auto kMouseUp = EventNamed<kTable, "MouseUp">();
-inline constexpr auto kSelChange = EventNamed<kTable, "SelChange">();
-inline constexpr auto kTextChange = EventNamed<kTable, "TextChange">();
+inline constexpr auto kTextChange = EventNamed<kTable, "TextChange", void()>();
 } // namespace TextEditEvent
 
 // The longest start of a UTF-8 text of at most `limit` code points; a limit of 0 or less keeps it all.

@@ -37,7 +37,7 @@ inline constexpr auto kTable = EventsOf<Timer>(kObjectEvents,
     {
         { "Action", "%%" },
     });
-inline constexpr auto kAction = EventNamed<kTable, "Action">();
+inline constexpr auto kAction = EventNamed<kTable, "Action", void()>();
 } // namespace TimerEvent
 
 class Timer : public Object {

@@ -89,39 +89,20 @@ inline constexpr auto kTable = EventsOf<Window>(kObjectEvents,
         { "Restore", "%%" },
         { "SetupBindings", "%%" },
     });
-inline constexpr auto kActivate = EventNamed<kTable, "Activate">();
-inline constexpr auto kAddMenuHandlers = EventNamed<kTable, "AddMenuHandlers">();
-inline constexpr auto kCancelClose = EventNamed<kTable, "CancelClose">();
-inline constexpr auto kClose = EventNamed<kTable, "Close">();
-inline constexpr auto kConstructContextualMenu = EventNamed<kTable, "ConstructContextualMenu">();
-inline constexpr auto kContentsChanged = EventNamed<kTable, "ContentsChanged">();
-inline constexpr auto kContextualMenuAction = EventNamed<kTable, "ContextualMenuAction">();
-inline constexpr auto kCreateControls = EventNamed<kTable, "CreateControls">();
-inline constexpr auto kDeactivate = EventNamed<kTable, "Deactivate">();
-inline constexpr auto kDragEnter = EventNamed<kTable, "DragEnter">();
-inline constexpr auto kDragExit = EventNamed<kTable, "DragExit">();
-inline constexpr auto kDragOver = EventNamed<kTable, "DragOver">();
-inline constexpr auto kDropObject = EventNamed<kTable, "DropObject">();
-inline constexpr auto kEnableMenuItems = EventNamed<kTable, "EnableMenuItems">();
-inline constexpr auto kKeyDown = EventNamed<kTable, "KeyDown">();
-inline constexpr auto kKeyUp = EventNamed<kTable, "KeyUp">();
-inline constexpr auto kLayout = EventNamed<kTable, "Layout">();
-inline constexpr auto kMaximize = EventNamed<kTable, "Maximize">();
-inline constexpr auto kMinimize = EventNamed<kTable, "Minimize">();
-inline constexpr auto kMouseDown = EventNamed<kTable, "MouseDown">();
-inline constexpr auto kMouseDrag = EventNamed<kTable, "MouseDrag">();
-inline constexpr auto kMouseEnter = EventNamed<kTable, "MouseEnter">();
-inline constexpr auto kMouseExit = EventNamed<kTable, "MouseExit">();
-inline constexpr auto kMouseMove = EventNamed<kTable, "MouseMove">();
-inline constexpr auto kMouseUp = EventNamed<kTable, "MouseUp">();
-inline constexpr auto kMouseWheel = EventNamed<kTable, "MouseWheel">();
-inline constexpr auto kMoved = EventNamed<kTable, "Moved">();
-inline constexpr auto kOpen = EventNamed<kTable, "Open">();
-inline constexpr auto kPaint = EventNamed<kTable, "Paint">();
-inline constexpr auto kResized = EventNamed<kTable, "Resized">();
-inline constexpr auto kResizing = EventNamed<kTable, "Resizing">();
-inline constexpr auto kRestore = EventNamed<kTable, "Restore">();
-inline constexpr auto kSetupBindings = EventNamed<kTable, "SetupBindings">();
+inline constexpr auto kActivate = EventNamed<kTable, "Activate", void()>();
+inline constexpr auto kClose = EventNamed<kTable, "Close", void()>();
+inline constexpr auto kCreateControls = EventNamed<kTable, "CreateControls", void()>();
+inline constexpr auto kDeactivate = EventNamed<kTable, "Deactivate", void()>();
+inline constexpr auto kLayout = EventNamed<kTable, "Layout", void()>();
+inline constexpr auto kMaximize = EventNamed<kTable, "Maximize", void()>();
+inline constexpr auto kMinimize = EventNamed<kTable, "Minimize", void()>();
+inline constexpr auto kMouseEnter = EventNamed<kTable, "MouseEnter", void()>();
+inline constexpr auto kMouseExit = EventNamed<kTable, "MouseExit", void()>();
+inline constexpr auto kMouseMove = EventNamed<kTable, "MouseMove", void(std::int32_t, std::int32_t)>();
+inline constexpr auto kMoved = EventNamed<kTable, "Moved", void()>();
+inline constexpr auto kOpen = EventNamed<kTable, "Open", void()>();
+inline constexpr auto kResized = EventNamed<kTable, "Resized", void()>();
+inline constexpr auto kRestore = EventNamed<kTable, "Restore", void()>();
 } // namespace WindowEvent
 
 // Positions in the method table of every window class; a subclass's own methods follow them.
