@@ -18,10 +18,10 @@ std::int32_t ownerWindowOffset() { return indexOffset() + fw::kFieldBytes; }
 const ClassDeclaration& declaration()
 {
     static const MethodDeclaration methods[] {
-        Hidden(Implementation<&Wrapper::_SetWindow, fw::PaneChild, fw::PaneChildSlot::kSetWindow>()),
-        Implementation<&Wrapper::Window, fw::PaneChild, fw::PaneChildSlot::kWindow>(),
-        Hidden(Implementation<&Wrapper::_Index, fw::PaneChild, fw::PaneChildSlot::kIndex>()),
-        Hidden(Implementation<&Wrapper::_SetIndex, fw::PaneChild, fw::PaneChildSlot::kSetIndex>()),
+        Hidden(Implementation<&Wrapper::_SetWindow>(fw::PaneChildSlot::kSetWindow)),
+        Implementation<&Wrapper::Window>(fw::PaneChildSlot::kWindow),
+        Hidden(Implementation<&Wrapper::_Index>(fw::PaneChildSlot::kIndex)),
+        Hidden(Implementation<&Wrapper::_SetIndex>(fw::PaneChildSlot::kSetIndex)),
         ConstructorMethod<&Wrapper::Constructor>(),
     };
     static const std::array properties {
@@ -50,7 +50,7 @@ using Storage = ClassStorage<&declaration>;
 
 fw::ClassRecord* Wrapper::Class() { return Storage::Accessor(); }
 void Wrapper::ClassInit() { Storage::Init(); }
-std::int32_t Wrapper::ConstructorSlot() { return Storage::ConstructorSlot(); }
+fw::Slot<fw::Timer, void()> Wrapper::ConstructorSlot() { return DeclaredSlot<&Wrapper::Constructor>(declaration()); }
 
 void Wrapper::_SetWindow(fw::Timer& self, fw::Window* window)
 {

@@ -9,8 +9,8 @@
 struct AquaAboutBoxLarge_wrapper_SplashTimer {
     static fw::ClassRecord* Class();
     static void ClassInit();
-    // Where its own constructor lies in its method table: a Timer has none to inherit.
-    static std::int32_t ConstructorSlot();
+    // Its own constructor: a Timer has none to inherit.
+    static fw::Slot<fw::Timer, void()> ConstructorSlot();
 
     static void _SetWindow(fw::Timer& self, fw::Window* window);
     static fw::Ref<fw::Window> Window(fw::Timer& self);

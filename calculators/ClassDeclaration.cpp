@@ -18,13 +18,16 @@ std::int32_t count(std::size_t n) { return static_cast<std::int32_t>(n); }
         + std::string(method) + ": " + std::string(fault));
 }
 
-// Each override's slot holds the inherited method it replaces; checked before any record is made.
-void checkOverrides(const fw::ClassRecord* super, const ClassDeclaration& declaration)
+// Each override's slot holds the inherited method it replaces, and no new method
+// hides an inherited one; checked before any record is made.
+void checkInherited(const fw::ClassRecord* super, const ClassDeclaration& declaration)
 {
     for (auto& method : declaration.methods)
         if (method.overriddenSlot)
             fw::RequireInheritedAt(
                 super, *method.overriddenSlot, declaration.registeredName, method.name, method.signature);
+        else
+            fw::RequireNotInherited(super, declaration.registeredName, method.name, method.signature);
 }
 
 fw::AttributeEntry scopeAttribute(Scope scope) { return { "__Scope", ScopeName(scope), 1 }; }
@@ -165,7 +168,7 @@ void ClassInit(fw::ClassRecord*& storage, const ClassDeclaration& declaration)
     if (storage)
         return;
     fw::ClassRecord* super = declaration.superclass();
-    checkOverrides(super, declaration);
+    checkInherited(super, declaration);
     const auto interfaces = interfaceTables(super, declaration);
     fw::ClassRecord* cls = fw::RuntimeNewClass(super, count(super->methods.size() + declaration.methods.size()),
         count(declaration.interfaces.size()), count(super->events.size()), 0,
@@ -192,14 +195,15 @@ void ClassInit(fw::ClassRecord*& storage, const ClassDeclaration& declaration)
     fillInterfaces(cls, declaration, interfaces);
 }
 
-std::int32_t DeclaredConstructorSlot(const ClassDeclaration& declaration)
+DeclaredMethod FindDeclared(const ClassDeclaration& declaration, fw::MethodEntry entry)
 {
-    std::int32_t slot = declaration.superclass()->methodTableCount;
+    std::int32_t next = declaration.superclass()->methodTableCount;
     for (auto& method : declaration.methods) {
-        if (method.constructs)
-            return slot;
+        if (method.entry == entry)
+            return { method.overriddenSlot.value_or(next), method.name };
         if (!method.overriddenSlot)
-            ++slot;
+            ++next;
     }
-    raiseFor(declaration, kConstructorName, "the class declares no constructor of its own");
+    fw::Raise<fw::RuntimeException>(
+        "class " + std::string(declaration.registeredName) + " declares no method of that entry point");
 }

@@ -10,14 +10,14 @@
 // allocates. A method names its function and a hook is stated on the method
 // that implements the event, so neither links to a method by its name; the
 // event is checked, when compiled, against the class of the method's receiver.
-// An override names the slot constant of the inherited entry it takes, which is
-// checked against the inherited record there; a class's own constructor is a row
-// of its own kind, so its position follows from the declaration; an interface
-// method's implementation is a method that names it by the interface's slot
-// constant, taking its name from the interface and checked against its signature
-// when compiled, or else the superclass's implementation. What only the
-// superclass's records can tell is checked when the class registers, and a
-// mismatch raises RuntimeException naming the class and the method.
+// An override names the slot constant of the inherited entry it takes, whose name
+// and signature it takes, the signature checked when compiled; an interface
+// method's implementation names the interface's slot constant in the same way, or
+// else the superclass's implementation serves. The slot of a method of the class's
+// own follows from the declaration (`DeclaredSlot`). What only the superclass's
+// records can tell is checked when the class registers, and a mismatch raises
+// RuntimeException naming the class and the method: an override of a slot that
+// holds another method, a new method with an inherited one's name and signature.
 // A `ClassStorage` is a class's record storage: nil until the class registers,
 // on first use of its accessor or when start-up's initialisation list reaches it,
 // whichever comes first; registering again does nothing.
@@ -46,7 +46,6 @@ struct MethodDeclaration {
     bool hidden = false;
     // The inherited method table position the method is written over; none: a new entry.
     std::optional<std::int32_t> overriddenSlot {};
-    bool constructs = false; // the class's own no-argument constructor, a new entry
     // The event of the superclass, by event number, that the method implements as the class's hook.
     std::optional<std::int32_t> hookedEvent {};
     // The interface, and the position among its methods, of the method it implements; nil: none.
@@ -101,27 +100,26 @@ template <auto F> MethodDeclaration HiddenMethod(std::string_view name) { return
 
 // The class's implementation of the interface method at the interface's slot
 // constant, named as the interface names it:
-// `Implementation<&Wrapper::Window, fw::PaneChild, fw::PaneChildSlot::kWindow>()`.
-template <auto F, class Interface, std::int32_t Slot> MethodOf<F> Implementation(Scope scope = Scope::Public)
+// `Implementation<&Wrapper::Window>(fw::PaneChildSlot::kWindow)`.
+template <auto F, class Interface, class Signature>
+MethodOf<F> Implementation(fw::Slot<Interface, Signature> slot, Scope scope = Scope::Public)
 {
-    static_assert(Slot >= 0 && static_cast<std::size_t>(Slot) < Interface::kMethods.size(),
-        "the slot constant numbers none of the interface's methods");
-    constexpr fw::InterfaceMethod wanted = Interface::kMethods[static_cast<std::size_t>(Slot)];
-    static_assert(fw::kSignature<decltype(F)> == wanted.signature,
+    static_assert(fw::kSignature<decltype(F)> == fw::kSignature<Signature>,
         "an implementation has the signature of the interface method it implements");
-    auto method = Method<F>(wanted.name, scope);
+    auto method = Method<F>(slot.name, scope);
     method.implements = &Interface::Class;
-    method.interfaceSlot = Slot;
+    method.interfaceSlot = slot.position;
     return method;
 }
 
-// A method written over the inherited entry at a slot constant of the superclass:
-// `Override<&MenuBar1::Constructor>("Constructor", fw::MenuItemSlot::kConstructor)`.
-// The inherited method there must have the same name and signature.
-template <auto F> MethodDeclaration Override(std::string_view name, std::int32_t slot)
+// A method written over the inherited entry at a slot constant of the superclass,
+// under the inherited method's name: `Override<&MenuBar1::Constructor>(fw::MenuItemSlot::kConstructor)`.
+template <auto F, class Class, class Signature> MethodDeclaration Override(fw::Slot<Class, Signature> slot)
 {
-    auto method = Method<F>(name);
-    method.overriddenSlot = slot;
+    static_assert(fw::kSignature<decltype(F)> == fw::kSignature<Signature>,
+        "an override has the signature of the method whose slot it takes");
+    auto method = Method<F>(slot.name);
+    method.overriddenSlot = slot.position;
     return method;
 }
 
@@ -132,9 +130,7 @@ template <auto F> MethodDeclaration ConstructorMethod()
 {
     static_assert(
         fw::kSignature<decltype(F)> == fw::kSignature<void()>, "a no-argument constructor takes and gives nothing");
-    auto method = Method<F>(kConstructorName);
-    method.constructs = true;
-    return method;
+    return Method<F>(kConstructorName);
 }
 
 struct PropertyDeclaration {
@@ -176,15 +172,27 @@ std::string_view ScopeName(Scope scope) noexcept;
 
 // Registers the class once: does nothing when the storage already holds its record.
 // Raises RuntimeException, naming the class and the method, for an override whose
-// slot holds another inherited method, and for an interface method it lacks; either
-// before any record is made, so that the class stays unregistered.
+// slot holds another inherited method, a new method with an inherited one's name and
+// signature, and an interface method it lacks; each before any record is made, so
+// that the class stays unregistered.
 void ClassInit(fw::ClassRecord*& storage, const ClassDeclaration& declaration);
 
-// The method table position of the declaration's ConstructorMethod in the class
-// registered from it: the superclass's entries come first, then the own methods that
-// override nothing, in declaration order. Raises RuntimeException, naming the class,
-// when the declaration has none.
-std::int32_t DeclaredConstructorSlot(const ClassDeclaration& declaration);
+struct DeclaredMethod {
+    std::int32_t position;
+    std::string_view name;
+};
+// The method of the declaration whose entry point is `entry`, with its position in the
+// method table of the class registered from it: the superclass's entries come first,
+// then the own methods that override nothing, in declaration order. Raises
+// RuntimeException, naming the class, when the declaration has none.
+DeclaredMethod FindDeclared(const ClassDeclaration& declaration, fw::MethodEntry entry);
+
+// The slot of the declaration's method F: `DeclaredSlot<&WindowClass::CreateControls0>(Declaration())`.
+template <auto F> fw::Slot<fw::ReceiverOf<F>, fw::SignatureOf<F>> DeclaredSlot(const ClassDeclaration& declaration)
+{
+    const DeclaredMethod found = FindDeclared(declaration, fw::EntryOf<F>());
+    return { found.position, found.name };
+}
 
 // A class's record storage and accessor. `declare` builds the declaration on the
 // first registration only.
@@ -198,11 +206,5 @@ template <const ClassDeclaration& (*Declare)()> struct ClassStorage {
         if (!record)
             Init();
         return record;
-    }
-
-    static std::int32_t ConstructorSlot()
-    {
-        Accessor();
-        return DeclaredConstructorSlot(Declare());
     }
 };

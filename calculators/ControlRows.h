@@ -17,6 +17,7 @@
 #include <fw/GroupBox.h>
 #include <fw/Label.h>
 #include <fw/Line.h>
+#include <fw/MethodTables.h>
 #include <fw/Picture.h>
 #include <fw/PopupMenu.h>
 #include <fw/PropertyTables.h>
@@ -141,8 +142,8 @@ template <class Design, class Program = void, class Allocated = void, class... B
     static fw::ClassRecord* allocatedClass() { return AllocatedClass::Class(); }
     static fw::ClassRecord* castClass() { return CastClass::Class(); }
 
-    // The position of the allocated class's no-argument constructor in its method table.
-    static std::int32_t constructorSlot()
+    // The slot of the allocated class's no-argument constructor.
+    static auto constructorSlot()
     {
         if constexpr (std::is_base_of_v<fw::RectControl, Control>)
             return fw::RectControlSlot::kConstructor;

@@ -23,6 +23,7 @@
 #include "calculators/StoredLiterals.h"
 
 #include <fw/Exceptions.h>
+#include <fw/MethodTables.h>
 #include <fw/PropertyStream.h>
 #include <fw/Window.h>
 
@@ -51,9 +52,6 @@ struct WindowDefaults {
 };
 
 template <class W> struct WindowClass : WindowDefaults, DesignVocabulary {
-    // The hidden creator's position: the window's first three own methods follow Window's entries.
-    static constexpr std::int32_t kCreateControlsSlot = fw::WindowSlot::kCount + 2;
-
     static fw::ClassRecord* Class() { return Storage::Accessor(); }
     static void ClassInit() { Storage::Init(); }
 
@@ -62,7 +60,7 @@ template <class W> struct WindowClass : WindowDefaults, DesignVocabulary {
         fw::Ref<fw::Window> current = fw::RuntimeGetImplicitWindow(TextLiteral<W::kRegisteredName>());
         if (!current) {
             fw::Ref<fw::Object> created = fw::RuntimeNewObject(Class());
-            fw::CallSlot<void>(created.get(), fw::WindowSlot::kConstructor);
+            fw::CallSlot(created.get(), fw::WindowSlot::kConstructor);
             current = fw::Ref<fw::Window>::retain(fw::native_cast<fw::Window>(created.get()));
         }
         fw::Ref<fw::Object> cast = fw::RuntimeCheckCast(current.get(), Class());
@@ -76,7 +74,10 @@ template <class W> struct WindowClass : WindowDefaults, DesignVocabulary {
         fw::RuntimeMassPropertySetter(&self, StreamLiteral<W::kWindow>());
     }
 
-    static void CreateControls(fw::Window& self) { fw::CallSlot<void>(&self, kCreateControlsSlot); }
+    static void CreateControls(fw::Window& self)
+    {
+        fw::CallSlot(&self, DeclaredSlot<&WindowClass::CreateControls0>(Declaration()));
+    }
 
     static void CreateControls0(fw::Window& self)
     {
@@ -221,7 +222,7 @@ private:
             "of the program's own that declares one");
         {
             fw::Ref<fw::Object> created = self.New(Row::allocatedClass());
-            fw::CallSlot<void>(created.get(), Row::constructorSlot());
+            fw::CallSlot(created.get(), Row::constructorSlot());
             self.AddControl(nameLiteral<I>(), created.get());
         }
         for (const Setter& setter : row<I>().setters)

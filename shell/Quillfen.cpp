@@ -103,7 +103,7 @@ void CreateApplicationObject()
     fw::Ref<fw::Object> created = fw::RuntimeNewObject(cls);
     if (!created)
         fw::RaiseNilObjectException();
-    fw::CallSlot<void>(created.get(), DeclaredConstructorSlot(declaration()));
+    fw::CallSlot(created.get(), DeclaredSlot<&Quillfen::Constructor>(declaration()));
     auto* app = fw::native_cast<fw::Application>(created.get());
     app->setMenuBar(MenuBar1::ImplicitInstance());
     fw::RuntimeRegisterAppObject(app);

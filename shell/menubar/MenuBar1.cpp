@@ -5,6 +5,7 @@
 
 #include <fw/Abi.h>
 #include <fw/Exceptions.h>
+#include <fw/MethodTables.h>
 
 #include <array>
 #include <cstddef>
@@ -31,7 +32,7 @@ template <std::size_t I> void buildEntry(fw::MenuBar& bar, fw::Ref<fw::MenuItem>
     {
         fw::Ref<fw::Object> created = fw::RuntimeNewObject(menubar::EntryClass<I>::Class());
         // Every entry's class is MenuItem's or a subclass's, which keep its constructor where it is.
-        fw::CallSlot<void>(created.get(), fw::MenuItemSlot::kConstructor);
+        fw::CallSlot(created.get(), fw::MenuItemSlot::kConstructor);
         current = fw::Ref<fw::MenuItem>::retain(fw::native_cast<fw::MenuItem>(created.get()));
     }
     checked(current)->setName(row.name);
@@ -64,33 +65,15 @@ template <std::size_t K> void buildMenu(fw::MenuBar& bar)
     (std::make_index_sequence<menubar::kEntryCount> {});
 }
 
-// The builders' method names: "Untitled" and the menu's position, from 0.
-inline constexpr std::string_view kBuilderStem = "Untitled";
-
-constexpr std::size_t decimalDigits(std::size_t number)
-{
-    std::size_t digits = 1;
-    for (; number >= 10; number /= 10)
-        ++digits;
-    return digits;
-}
-template <std::size_t K>
-inline constexpr auto kDecimalChars = [] {
-    std::array<char, decimalDigits(K)> chars {};
-    std::size_t rest = K;
-    for (std::size_t at = chars.size(); at-- > 0; rest /= 10)
-        chars[at] = static_cast<char>('0' + rest % 10);
-    return chars;
-}();
-template <std::size_t K>
-inline constexpr std::string_view kDecimal { kDecimalChars<K>.data(), kDecimalChars<K>.size() };
-template <std::size_t K> inline constexpr const std::string_view& kBuilderName = fw::kJoined<kBuilderStem, kDecimal<K>>;
+// The builders' method names, one per menu in the bar's order.
+constexpr std::array<std::string_view, 3> kBuilderNames { "Untitled0", "Untitled1", "Untitled2" };
+static_assert(kBuilderNames.size() == menubar::kMenuCount, "a builder name for each menu of the bar");
 
 // The builders first, one per menu in the bar's order, then the override of the constructor.
 template <std::size_t... K> auto methodsOf(std::index_sequence<K...>)
 {
-    return std::array<MethodDeclaration, sizeof...(K) + 1> { Method<&buildMenu<K>>(kBuilderName<K>)...,
-        Override<&MenuBar1::Constructor>(kConstructorName, fw::MenuItemSlot::kConstructor) };
+    return std::array<MethodDeclaration, sizeof...(K) + 1> { Method<&buildMenu<K>>(kBuilderNames[K])...,
+        Override<&MenuBar1::Constructor>(fw::MenuItemSlot::kConstructor) };
 }
 
 const ClassDeclaration& declaration()
@@ -106,12 +89,6 @@ const ClassDeclaration& declaration()
 
 using Storage = ClassStorage<&declaration>;
 
-// The builders' positions: MenuBar's entries, then the class's first own methods.
-std::int32_t builderSlot(std::size_t menu)
-{
-    return fw::MenuBar::Class()->methodTableCount + static_cast<std::int32_t>(menu);
-}
-
 } // namespace
 
 fw::ClassRecord* MenuBar1::Class() { return Storage::Accessor(); }
@@ -121,7 +98,7 @@ fw::Ref<fw::MenuBar> MenuBar1::ImplicitInstance()
 {
     if (!storage) {
         fw::Ref<fw::Object> created = fw::RuntimeNewObject(Class());
-        fw::CallSlot<void>(created.get(), fw::MenuItemSlot::kConstructor);
+        fw::CallSlot(created.get(), fw::MenuItemSlot::kConstructor);
         // Stored only once complete: a construction cut short leaves the storage nil.
         storage = fw::Ref<fw::MenuBar>::retain(fw::native_cast<fw::MenuBar>(created.get()));
     }
@@ -138,6 +115,9 @@ void MenuBar1::ReleaseImplicitInstance()
 
 void MenuBar1::Constructor(fw::MenuBar& self)
 {
-    for (std::size_t menu = 0; menu < menubar::kMenuCount; ++menu)
-        fw::CallSlot<void>(&self, builderSlot(menu));
+    [&]<std::size_t... K>(std::index_sequence<K...>)
+    {
+        (fw::CallSlot(&self, DeclaredSlot<&buildMenu<K>>(declaration())), ...);
+    }
+    (std::make_index_sequence<menubar::kMenuCount> {});
 }

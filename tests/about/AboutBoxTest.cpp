@@ -8,6 +8,8 @@
 #include "Patience.h"
 #include "TemporaryFolder.h"
 
+#include "MethodLookup.h"
+
 #include <fw/Canvas.h>
 #include <fw/Desktop.h>
 #include <fw/Exceptions.h>
@@ -131,9 +133,9 @@ TEST_F(AboutBox, TheTimersConstructorAndInterfacesFollowItsDeclaration)
     using SplashTimer = AquaAboutBoxLarge_wrapper_SplashTimer;
     fw::ClassRecord* timer = SplashTimer::Class();
     EXPECT_EQ(SplashTimerRow::allocatedClass(), timer);
-    const std::int32_t slot = SplashTimerRow::constructorSlot();
+    const std::int32_t slot = SplashTimerRow::constructorSlot().position;
     EXPECT_EQ(slot, fw::Timer::Class()->methodTableCount + 4) << "after _SetWindow, Window, _Index and _SetIndex";
-    auto* constructor = fw::FindMethod(timer, "Constructor", "%%");
+    auto* constructor = method_lookup::FindMethod(timer, "Constructor", "%%");
     ASSERT_NE(constructor, nullptr);
     EXPECT_EQ(timer->methodTable[slot], constructor->entry);
 
@@ -142,7 +144,7 @@ TEST_F(AboutBox, TheTimersConstructorAndInterfacesFollowItsDeclaration)
         ASSERT_EQ(entry.methodCount, static_cast<std::int32_t>(entry.interface->methods.size()));
         for (std::size_t m = 0; m < entry.interface->methods.size(); ++m) {
             auto& wanted = entry.interface->methods[m];
-            auto* implementation = fw::FindMethod(timer, wanted.name, wanted.signature);
+            auto* implementation = method_lookup::FindMethod(timer, wanted.name, wanted.signature);
             ASSERT_NE(implementation, nullptr) << wanted.name;
             EXPECT_EQ(entry.methodTable[m], implementation->entry) << wanted.name;
         }

@@ -6,6 +6,7 @@
 #include <fw/Interfaces.h>
 #include <fw/Label.h>
 #include <fw/MenuItem.h>
+#include <fw/MethodTables.h>
 #include <fw/Timer.h>
 #include <fw/Window.h>
 
@@ -108,7 +109,7 @@ const ClassDeclaration& menuBar()
         Method<&untitled>("Untitled0"),
         Method<&untitled>("Untitled1"),
         Method<&untitled>("Untitled2"),
-        Override<&menuBarConstructor>("Constructor", fw::MenuItemSlot::kConstructor),
+        Override<&menuBarConstructor>(fw::MenuItemSlot::kConstructor),
     };
     static const ClassDeclaration declaration { .superclass = &fw::MenuBar::Class,
         .registeredName = "MenuBar1.MenuBar1",
@@ -125,14 +126,14 @@ TEST(ClassInit, AnOverrideTakesTheInheritedEntry)
     EXPECT_EQ(cls->methods[55].name, "Constructor") << "the override has a record of its own, the fourth";
     ASSERT_EQ(cls->methodTableCount, 29);
     auto slot = fw::MethodTableSlot(super, "Constructor", "%%");
-    ASSERT_GE(slot, 0);
+    ASSERT_EQ(slot, fw::MenuItemSlot::kConstructor.position);
     EXPECT_EQ(cls->methodTable[slot], cls->methods[55].entry);
     EXPECT_EQ(cls->methodTable[26], cls->methods[52].entry);
     EXPECT_EQ(cls->instanceSize, 52);
 
     auto bar = fw::RuntimeNewObject(cls);
     constructed = 0;
-    fw::CallSlot<void>(bar.get(), slot);
+    fw::CallSlot(bar.get(), fw::MenuItemSlot::kConstructor);
     EXPECT_EQ(constructed, 1) << "a call through the table reaches the override";
 }
 
@@ -152,21 +153,30 @@ std::string registrationFault(const ClassDeclaration& declaration)
 
 void takesAText(fw::MenuBar&, fw::String*) { }
 
-// An override whose slot holds no inherited method of its name and signature stops the
-// registration, in every build, before any record is made.
+// An override whose slot holds no inherited method of its name and signature, or a new
+// method that has an inherited one's, stops the registration, in every build, before
+// any record is made. A slot constant cannot be wrong so; the rows make slots by hand.
 struct MisplacedOverride {
     const char* name;
     MethodDeclaration method;
 };
 
-TEST(ClassInit, AnOverrideOfAnotherInheritedMethodRaisesNamingTheClassAndTheMethod)
+template <class Signature> fw::Slot<fw::MenuItem, Signature> slotAt(std::int32_t position, std::string_view name)
 {
+    return { position, name };
+}
+
+TEST(ClassInit, AnOverrideOfAnotherInheritedMethodOrAnUnsaidOneRaisesNamingTheClassAndTheMethod)
+{
+    const std::int32_t constructor = fw::MenuItemSlot::kConstructor.position;
     const MisplacedOverride rows[] {
-        { "slot of another method", Override<&menuBarConstructor>("Constructor", fw::MenuItemSlot::kConstructor + 1) },
-        { "slot past the table", Override<&menuBarConstructor>("Constructor", 1000) },
-        { "negative slot", Override<&menuBarConstructor>("Constructor", -1) },
-        { "other signature", Override<&takesAText>("Constructor", fw::MenuItemSlot::kConstructor) },
-        { "other name", Override<&menuBarConstructor>("Construct", fw::MenuItemSlot::kConstructor) },
+        { "slot of another method", Override<&menuBarConstructor>(slotAt<void()>(constructor + 1, "Constructor")) },
+        { "slot past the table", Override<&menuBarConstructor>(slotAt<void()>(1000, "Constructor")) },
+        { "negative slot", Override<&menuBarConstructor>(slotAt<void()>(-1, "Constructor")) },
+        { "other signature", Override<&takesAText>(slotAt<void(fw::String*)>(constructor, "Constructor")) },
+        { "other name", Override<&menuBarConstructor>(slotAt<void()>(constructor, "Construct")) },
+        { "an inherited method's name and signature, not said to override it",
+            Method<&menuBarConstructor>("Constructor") },
     };
     for (const MisplacedOverride& row : rows) {
         SCOPED_TRACE(row.name);
@@ -184,10 +194,11 @@ TEST(ClassInit, AnOverrideOfAnotherInheritedMethodRaisesNamingTheClassAndTheMeth
     }
 }
 
-// A class's own constructor takes the next new entry after those declared before it;
+// A method of the class's own takes the next new entry after those declared before it;
 // an override takes none.
 void tick(fw::Timer&) { }
 void timerConstructor(fw::Timer&) { }
+void untitledAfter(fw::MenuBar&) { }
 
 const ClassDeclaration& timerWithConstructor()
 {
@@ -203,12 +214,12 @@ const ClassDeclaration& timerWithConstructor()
     return declaration;
 }
 
-const ClassDeclaration& menuBarWithConstructorAfterAnOverride()
+const ClassDeclaration& menuBarWithAMethodAfterAnOverride()
 {
     static const MethodDeclaration methods[] {
-        Override<&menuBarConstructor>("Constructor", fw::MenuItemSlot::kConstructor),
+        Override<&menuBarConstructor>(fw::MenuItemSlot::kConstructor),
         Method<&untitled>("Untitled0"),
-        ConstructorMethod<&untitled>(),
+        Method<&untitledAfter>("Untitled1"),
     };
     static const ClassDeclaration declaration {
         .superclass = &fw::MenuBar::Class, .registeredName = "W_Menus.MenuBar", .methods = methods
@@ -216,32 +227,34 @@ const ClassDeclaration& menuBarWithConstructorAfterAnOverride()
     return declaration;
 }
 
-TEST(ClassInit, AClassesOwnConstructorFollowsTheNewEntriesBeforeIt)
+TEST(ClassInit, AMethodsSlotFollowsTheNewEntriesDeclaredBeforeIt)
 {
-    using Clock = ClassStorage<&timerWithConstructor>;
     fw::ClassRecord* timer = fw::Timer::Class();
-    const std::int32_t slot = Clock::ConstructorSlot();
-    EXPECT_EQ(slot, timer->methodTableCount + 2);
-    fw::ClassRecord* cls = Clock::Accessor();
+    const auto slot = DeclaredSlot<&timerConstructor>(timerWithConstructor());
+    EXPECT_EQ(slot.position, timer->methodTableCount + 2);
+    EXPECT_EQ(slot.name, "Constructor");
+    fw::ClassRecord* cls = ClassStorage<&timerWithConstructor>::Accessor();
     auto& record = cls->methods[timer->methods.size() + 2];
     EXPECT_EQ(record.name, "Constructor");
     EXPECT_EQ(record.signature, "%%");
-    EXPECT_EQ(cls->methodTable[slot], record.entry);
+    EXPECT_EQ(cls->methodTable[slot.position], record.entry);
 
-    using Menus = ClassStorage<&menuBarWithConstructorAfterAnOverride>;
-    EXPECT_EQ(Menus::ConstructorSlot(), fw::MenuBar::Class()->methodTableCount + 1)
+    EXPECT_EQ(DeclaredSlot<&untitledAfter>(menuBarWithAMethodAfterAnOverride()).position,
+        fw::MenuBar::Class()->methodTableCount + 1)
         << "the override takes no new entry";
+    EXPECT_EQ(DeclaredSlot<&menuBarConstructor>(menuBarWithAMethodAfterAnOverride()).position,
+        fw::MenuItemSlot::kConstructor.position)
+        << "an override's slot is the one it takes";
 }
 
-TEST(ClassInit, AskedForTheConstructorOfAClassThatDeclaresNoneRaisesNamingTheClass)
+TEST(ClassInit, AskedForTheSlotOfAMethodTheClassLacksRaisesNamingTheClass)
 {
     try {
-        DeclaredConstructorSlot(menuBar());
+        DeclaredSlot<&timerConstructor>(menuBar());
         ADD_FAILURE() << "no exception";
     } catch (const fw::Raised& raised) {
         const std::string fault = raised.what();
         EXPECT_NE(fault.find("MenuBar1.MenuBar1"), std::string::npos) << fault;
-        EXPECT_NE(fault.find("Constructor"), std::string::npos) << fault;
     }
 }
 
@@ -255,10 +268,10 @@ void setIndex(fw::Timer&, std::int32_t) { }
 const ClassDeclaration& paneChild(bool complete)
 {
     static const MethodDeclaration all[] {
-        Implementation<&setIndex, fw::PaneChild, fw::PaneChildSlot::kSetIndex>(),
-        Implementation<&window, fw::PaneChild, fw::PaneChildSlot::kWindow>(),
-        Implementation<&index, fw::PaneChild, fw::PaneChildSlot::kIndex>(),
-        Implementation<&setWindow, fw::PaneChild, fw::PaneChildSlot::kSetWindow>(),
+        Implementation<&setIndex>(fw::PaneChildSlot::kSetIndex),
+        Implementation<&window>(fw::PaneChildSlot::kWindow),
+        Implementation<&index>(fw::PaneChildSlot::kIndex),
+        Implementation<&setWindow>(fw::PaneChildSlot::kSetWindow),
     };
     static const std::array interfaces { InterfaceDeclaration { &fw::PaneChildInterface } };
     static const ClassDeclaration whole {

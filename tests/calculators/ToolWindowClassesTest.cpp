@@ -1,5 +1,6 @@
 // The three tool windows' class registrations: every count, position, size and
 // hook that follows from their declared facts, one named row per window.
+#include "MethodLookup.h"
 #include "calculators/W_BRIX.h"
 #include "calculators/W_BoilCalc.h"
 #include "calculators/W_Bottle.h"
@@ -110,7 +111,7 @@ TEST_P(ToolWindowClass, RegistersItsFacts)
         fw::MethodEntry expected = inherited;
         for (auto [hooked, method] : facts.eventHooks)
             if (std::size_t(hooked) == event)
-                expected = fw::FindMethod(cls, method, "%%")->entry;
+                expected = method_lookup::FindMethod(cls, method, "%%")->entry;
         EXPECT_EQ(cls->events[event].hook, expected) << "event " << event;
     }
 

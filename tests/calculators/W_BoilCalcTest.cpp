@@ -1,6 +1,7 @@
 // The boil-off window, driven as a user drives it: typing the pot's diameter and
 // the gallons, choosing the vigour, and reading the two results.
 #include "calculators/W_BoilCalc.h"
+#include "MethodLookup.h"
 
 #include "ToolWindowTesting.h"
 
@@ -133,9 +134,9 @@ TEST_F(BoilOffWindow, CarriesTheSharedMenuBar)
     EXPECT_EQ(window->menuBar().get(), MenuBar1::ImplicitInstance().get());
 
     // Its menu-item accessors reach the bar's entries through the window's own methods.
-    const std::int32_t slot = fw::MethodTableSlot(W_BoilCalc::Class(), "FileQuit", "%o<QuitMenuItem>%");
-    ASSERT_GE(slot, 0);
-    fw::Ref<fw::Object> quit = fw::CallSlot<fw::Ref<fw::Object>>(window.get(), slot);
+    const auto slot = method_lookup::SlotFound<fw::Ref<fw::QuitMenuItem>()>(W_BoilCalc::Class(), "FileQuit");
+    ASSERT_GE(slot.position, 0);
+    fw::Ref<fw::Object> quit = fw::CallSlot(window.get(), slot);
     EXPECT_TRUE(fw::RuntimeObjectIsa(quit.get(), fw::QuitMenuItem::Class()));
 }
 

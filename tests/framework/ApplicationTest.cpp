@@ -3,6 +3,8 @@
 // entry's, whose Action comes before the handler), the event pump, and its properties.
 #include "OffThread.h"
 
+#include "MethodLookup.h"
+
 #include <fw/Abi.h>
 #include <fw/Application.h>
 #include <fw/Exceptions.h>
@@ -85,7 +87,7 @@ TEST(ApplicationClass, MethodTableHoldsTheTwelveEntriesInOrder)
             "SleepCurrentThread", "YieldToNextThread", "_AddMenuHandler", "_AddPollableObject", "_DependencyList",
             "_DoSingleEvent", "_RemovePollableObject" }));
 
-    auto* addHandler = FindMethod(cls, "_AddMenuHandler", "%%sp");
+    auto* addHandler = method_lookup::FindMethod(cls, "_AddMenuHandler", "%%sp");
     ASSERT_NE(addHandler, nullptr);
     ASSERT_EQ(addHandler->attributes.size(), 2u);
     EXPECT_EQ(addHandler->attributes[0].name, "__Scope");
@@ -106,8 +108,8 @@ TEST_F(ApplicationObject, IsHeldByTheFrameworkOnceRegistered)
 TEST_F(ApplicationObject, MenuChoiceCallsTheHandlerRegisteredUnderTheEntrysName)
 {
     // Registered through the method table, as the program does.
-    auto slot = MethodTableSlot(Application::Class(), "_AddMenuHandler", "%%sp");
-    CallSlot<void, String*, MenuHandler>(application.get(), slot, Literal<"M_BRIX">(), &recordingHandler);
+    auto slot = method_lookup::SlotFound<void(String*, MenuHandler)>(Application::Class(), "_AddMenuHandler");
+    CallSlot(application.get(), slot, Literal<"M_BRIX">(), &recordingHandler);
 
     handlerResult = true;
     bool result = false;
@@ -306,7 +308,7 @@ TEST_F(ApplicationObject, PropertiesReadAndWriteThroughTheirRecords)
     EXPECT_EQ(application->menuBar(), bar);
 
     // The record-only accessor carries the same property.
-    auto* get = FindMethod(cls, "MenuBar.Get", "%o<MenuBar>%");
+    auto* get = method_lookup::FindMethod(cls, "MenuBar.Get", "%o<MenuBar>%");
     ASSERT_NE(get, nullptr);
     EXPECT_EQ(VariantToObject(get->invoker(get->entry, application.get(), nullptr)).get(), bar.get());
     EXPECT_EQ(FindProperty(cls, "ExecutableName")->setInvoker, nullptr) << "read-only";

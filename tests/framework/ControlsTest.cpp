@@ -2,6 +2,8 @@
 // events (TextChange, Change, ValueChanged) fire exactly when a value changes.
 #include "EventBinding.h"
 
+#include "MethodLookup.h"
+
 #include <fw/Canvas.h>
 #include <fw/GroupBox.h>
 #include <fw/Label.h>
@@ -156,7 +158,9 @@ TEST(Controls, ExplicitSettersHaveTheTypesTheProgramPasses)
         const PropertyRecord* property = FindProperty(row.cls(), row.property);
         ASSERT_NE(property, nullptr) << row.name;
         EXPECT_EQ(property->typeCode, row.typeCode) << row.name;
-        EXPECT_NE(FindMethod(row.cls(), std::string(row.property) + ".Set", "%%" + std::string(row.typeCode)), nullptr)
+        EXPECT_NE(
+            method_lookup::FindMethod(row.cls(), std::string(row.property) + ".Set", "%%" + std::string(row.typeCode)),
+            nullptr)
             << row.name;
     }
 }
@@ -164,7 +168,8 @@ TEST(Controls, ExplicitSettersHaveTheTypesTheProgramPasses)
 // Reads a property by name through its accessor record, as a call by name does.
 Variant callGet(Object* target, std::string_view property, std::string_view typeCode)
 {
-    auto* get = FindMethod(target->classRecord(), std::string(property) + ".Get", "%" + std::string(typeCode) + "%");
+    auto* get = method_lookup::FindMethod(
+        target->classRecord(), std::string(property) + ".Get", "%" + std::string(typeCode) + "%");
     EXPECT_NE(get, nullptr) << property << ".Get";
     return get ? get->invoker(get->entry, target, nullptr) : Variant {};
 }
@@ -192,7 +197,8 @@ TEST(Controls, AccessorRecordsReadAndWriteThroughTheirInvokers)
     for (auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto target = RuntimeNewObject(row.cls());
-        auto* set = FindMethod(row.cls(), std::string(row.property) + ".Set", "%%" + std::string(row.typeCode));
+        auto* set = method_lookup::FindMethod(
+            row.cls(), std::string(row.property) + ".Set", "%%" + std::string(row.typeCode));
         ASSERT_NE(set, nullptr);
         std::vector<Variant> arguments { row.value };
         set->invoker(set->entry, target.get(), &arguments);
@@ -204,9 +210,10 @@ TEST(Controls, AccessorRecordsReadAndWriteThroughTheirInvokers)
     }
     auto window = RuntimeNewObject(Window::Class());
     EXPECT_EQ(VariantToInt32(callGet(window.get(), "ControlCount", "i4")), 0);
-    EXPECT_EQ(FindMethod(Window::Class(), "ControlCount.Set", "%%i4"), nullptr) << "the program cannot write it";
+    EXPECT_EQ(method_lookup::FindMethod(Window::Class(), "ControlCount.Set", "%%i4"), nullptr)
+        << "the program cannot write it";
     std::vector<Variant> wrongClass { ObjectToVariant(picture.get()) };
-    auto* setBar = FindMethod(Window::Class(), "MenuBar.Set", "%%o<MenuBar>");
+    auto* setBar = method_lookup::FindMethod(Window::Class(), "MenuBar.Set", "%%o<MenuBar>");
     EXPECT_THROW(setBar->invoker(setBar->entry, window.get(), &wrongClass), Raised) << "a picture is no menu bar";
 }
 
@@ -232,7 +239,7 @@ TEST(Controls, WindowsAndControlsKeepDropKindsAndMenuHandlersThroughTheirMethods
         SCOPED_TRACE(row.name);
         auto target = RuntimeNewObject(row.cls());
         auto call = [&](std::string_view name, std::string_view signature, std::vector<Variant> arguments) {
-            auto* method = FindMethod(row.cls(), name, signature);
+            auto* method = method_lookup::FindMethod(row.cls(), name, signature);
             ASSERT_NE(method, nullptr) << name;
             method->invoker(method->entry, target.get(), &arguments);
         };
@@ -245,11 +252,10 @@ TEST(Controls, WindowsAndControlsKeepDropKindsAndMenuHandlersThroughTheirMethods
         EXPECT_EQ(row.drops(target.get()).acceptedDrops(),
             (std::vector<std::string> { "file:TEXT", "picture", "raw:TEXT", "text", "data:TEXT" }));
 
-        auto slot = MethodTableSlot(row.cls(), "_AddMenuHandler", "%%sp");
-        ASSERT_GE(slot, 0);
-        CallSlot<void, String*, MethodEntry>(
-            target.get(), slot, Literal<"EditCopy">(), reinterpret_cast<MethodEntry>(&handleNothing));
-        CallSlot<void, String*, MethodEntry>(target.get(), slot, Literal<"EditCopy">(), copy);
+        auto slot = method_lookup::SlotFound<void(String*, MethodEntry)>(row.cls(), "_AddMenuHandler");
+        ASSERT_GE(slot.position, 0);
+        CallSlot(target.get(), slot, Literal<"EditCopy">(), reinterpret_cast<MethodEntry>(&handleNothing));
+        CallSlot(target.get(), slot, Literal<"EditCopy">(), copy);
         EXPECT_EQ(row.handlers(target.get()).menuHandler("EditCopy"), copy) << "a later handler replaces";
         EXPECT_EQ(row.handlers(target.get()).menuHandler("EditCut"), nullptr);
     }

@@ -1,8 +1,11 @@
 // Menu trees: building them, finding entries by Name, the method table that the
 // program's menu bar class extends, and what the peers hear.
+#include "MethodLookup.h"
+
 #include <fw/Abi.h>
 #include <fw/Exceptions.h>
 #include <fw/MenuItem.h>
+#include <fw/MethodTables.h>
 #include <fw/Variant.h>
 
 #include <gtest/gtest.h>
@@ -151,16 +154,16 @@ TEST(MenuClasses, ConstructorsAreInheritedEntriesAndABarOverridesInPlace)
     auto* bar = MenuBar::Class();
     auto plain = MethodTableSlot(item, "Constructor", "%%");
     auto withText = MethodTableSlot(item, "Constructor", "%%s");
-    auto withTag = MethodTableSlot(item, "Constructor", "%%si4");
-    EXPECT_GE(plain, 0);
+    auto withTag = method_lookup::SlotFound<void(String*, std::int32_t)>(item, "Constructor");
+    EXPECT_EQ(plain, MenuItemSlot::kConstructor.position);
     EXPECT_NE(plain, withText);
-    EXPECT_NE(withText, withTag);
+    EXPECT_NE(withText, withTag.position);
     EXPECT_EQ(MethodTableSlot(bar, "Constructor", "%%"), plain) << "a subclass of MenuBar overrides this slot";
 
     // MenuBar's own Popup takes MenuItem's slot instead of a new one: one method record
     // more, no table entry more; its one new method takes the one new entry.
     auto popup = MethodTableSlot(item, "Popup", "%o<MenuItem>%");
-    ASSERT_GE(popup, 0);
+    ASSERT_EQ(popup, MenuItemSlot::kPopup.position);
     EXPECT_EQ(MethodTableSlot(bar, "Popup", "%o<MenuItem>%"), popup);
     EXPECT_NE(bar->methodTable[popup], item->methodTable[popup]);
     EXPECT_EQ(bar->methodTableCount, item->methodTableCount + 1);
@@ -171,12 +174,12 @@ TEST(MenuClasses, ConstructorsAreInheritedEntriesAndABarOverridesInPlace)
     }
 
     auto object = RuntimeNewObject(item);
-    CallSlot<void, String*, std::int32_t>(object.get(), withTag, Literal<"Cu&t">(), 7);
+    CallSlot(object.get(), withTag, Literal<"Cu&t">(), 7);
     auto* entry = native_cast<MenuItem>(object.get());
     EXPECT_EQ(entry->text(), "Cu&t");
     EXPECT_EQ(entry->tag(), 7);
-    auto child = CallSlot<Ref<Object>, String*>(
-        object.get(), MethodTableSlot(item, "Child", "%o<MenuItem>%s"), Literal<"none">());
+    auto child
+        = CallSlot(object.get(), method_lookup::SlotFound<Ref<MenuItem>(String*)>(item, "Child"), Literal<"none">());
     EXPECT_EQ(child, nullptr);
 }
 
@@ -186,7 +189,7 @@ TEST(MenuClasses, PropertyRecordsAndAccessorRecordsReachTheSameState)
     auto* item = native_cast<MenuItem>(object.get());
     auto* cls = MenuItem::Class();
 
-    auto* setText = FindMethod(cls, "Text.Set", "%%s");
+    auto* setText = method_lookup::FindMethod(cls, "Text.Set", "%%s");
     ASSERT_NE(setText, nullptr);
     auto text = NewString("Select &All");
     std::vector<Variant> arguments { StringToVariant(text.get()) };
@@ -196,7 +199,7 @@ TEST(MenuClasses, PropertyRecordsAndAccessorRecordsReachTheSameState)
 
     auto* visible = FindProperty(cls, "Visible");
     visible->setInvoker(*visible, object.get(), BooleanToVariant(false));
-    auto* getVisible = FindMethod(cls, "Visible.Get", "%b%");
+    auto* getVisible = method_lookup::FindMethod(cls, "Visible.Get", "%b%");
     ASSERT_NE(getVisible, nullptr);
     EXPECT_FALSE(VariantToBoolean(getVisible->invoker(getVisible->entry, object.get(), nullptr)));
     EXPECT_FALSE(item->visible());

@@ -3,9 +3,12 @@
 // framework's classes make are tested with those classes, MenuTest.cpp.)
 #include "framework/core/src/NativeClass.h"
 
+#include "MethodLookup.h"
+
 #include <fw/Exceptions.h>
 #include <fw/Interfaces.h>
 #include <fw/MenuItem.h>
+#include <fw/MethodTables.h>
 #include <fw/PropertyTables.h>
 #include <fw/Timer.h>
 
@@ -25,10 +28,10 @@ TEST(NativeClass, AnInterfaceTakesTheRowsFromItsFirstInItsOrder)
     ASSERT_EQ(timer->interfaces.size(), 1u);
     const InterfaceEntry& entry = timer->interfaces[0];
     EXPECT_EQ(entry.interface, ActionSourceInterface());
-    ASSERT_EQ(entry.methodCount, static_cast<std::int32_t>(ActionSource::kMethods.size()));
-    for (std::size_t m = 0; m < ActionSource::kMethods.size(); ++m) {
+    ASSERT_EQ(entry.methodCount, static_cast<std::int32_t>(std::size(ActionSource::kMethods)));
+    for (std::size_t m = 0; m < std::size(ActionSource::kMethods); ++m) {
         const MethodRecord* implementation
-            = FindMethod(timer, ActionSource::kMethods[m].name, ActionSource::kMethods[m].signature);
+            = method_lookup::FindMethod(timer, ActionSource::kMethods[m].name, ActionSource::kMethods[m].signature);
         ASSERT_NE(implementation, nullptr);
         EXPECT_EQ(entry.methodTable[m], implementation->entry) << ActionSource::kMethods[m].name;
     }
@@ -51,16 +54,22 @@ struct MisplacedRow {
     NativeMethod row;
 };
 
-TEST(NativeClass, ARowAtAnotherSlotThanItsConstantRaisesNamingTheClassAndTheMethod)
+// A slot constant cannot be wrong so; the rows make their slots by hand.
+consteval Slot<MenuItem, Ref<MenuItem>()> popupAt(std::int32_t position, std::string_view name)
+{
+    return { position, name };
+}
+
+TEST(NativeClass, AnOverrideOfAnotherSlotOrAnUnsaidOneRaisesNamingTheClassAndTheMethod)
 {
     using B = MenuBar;
+    constexpr auto popup = static_cast<Ref<MenuItem> (B::*)()>(&B::Popup);
     static constexpr MisplacedRow rows[] {
         { "override of another method's slot",
-            { Override<static_cast<Ref<MenuItem> (B::*)()>(&B::Popup)>("Popup", MenuItemSlot::kConstructor) } },
-        { "override past the table", { Override<static_cast<Ref<MenuItem> (B::*)()>(&B::Popup)>("Popup", 1000) } },
-        { "override under another name",
-            { Override<static_cast<Ref<MenuItem> (B::*)()>(&B::Popup)>("PopUp", MenuItemSlot::kPopup) } },
-        { "new row whose constant is an inherited slot", { Routine<&B::FindShortcut>("_FindShortcut", 3) } },
+            { Override<popup>(popupAt(MenuItemSlot::kConstructor.position, "Popup")) } },
+        { "override past the table", { Override<popup>(popupAt(1000, "Popup")) } },
+        { "override under another name", { Override<popup>(popupAt(MenuItemSlot::kPopup.position, "PopUp")) } },
+        { "new row with an inherited method's name and signature", { Routine<popup>("Popup") } },
     };
     for (const MisplacedRow& misplaced : rows) {
         SCOPED_TRACE(misplaced.what);

@@ -2,6 +2,8 @@
 #include "ActionReceiver.h"
 #include "framework/core/src/NativeClass.h"
 
+#include "MethodLookup.h"
+
 #include <fw/Abi.h>
 #include <fw/Application.h>
 #include <fw/ClassRecord.h>
@@ -10,6 +12,7 @@
 #include <fw/FrameworkClasses.h>
 #include <fw/Label.h>
 #include <fw/MenuItem.h>
+#include <fw/MethodTables.h>
 #include <fw/Picture.h>
 #include <fw/PropertyTables.h>
 #include <fw/Timer.h>
@@ -182,9 +185,9 @@ TEST(FrameworkClasses, RefuseATableThatFollowsAnotherSuperclass)
     }
 }
 
-// A call by position that its class cannot serve is refused in every build, before
-// anything runs. (An event of another class, or raised with other arguments, does not
-// compile.)
+// A call by position that the receiver's class cannot serve is refused in every build,
+// before anything runs: a slot of another class, or one past its table. (A call or a
+// raise with other arguments, or an event of another class, does not compile.)
 TEST(Dispatch, RefusesASlotTheClassLacksNamingTheClass)
 {
     auto timer = RuntimeNewObject(Timer::Class());
@@ -199,8 +202,13 @@ TEST(Dispatch, RefusesASlotTheClassLacksNamingTheClass)
     };
     const auto slots = Timer::Class()->methodTableCount;
     for (std::string text : {
-             message([&] { CallSlot<void>(timer.get(), slots); }),
-             message([&] { CallSlot<void>(timer.get(), -1); }),
+             message([&] { CallSlot(timer.get(), WindowSlot::kConstructor); }),
+             message([&] {
+                 CallSlot(timer.get(), Slot<Object, void()> { slots, "past the table" });
+             }),
+             message([&] {
+                 CallSlot(timer.get(), Slot<Object, void()> { -1, "before the table" });
+             }),
          })
         EXPECT_NE(text.find(Timer::kClassName), std::string::npos) << text;
 }
@@ -252,7 +260,7 @@ ClassRecord* timerWithWindowField()
 
 void invokeByName(Object* target, std::string_view name, std::string_view signature, std::vector<Variant> arguments)
 {
-    auto* method = FindMethod(target->classRecord(), name, signature);
+    auto* method = method_lookup::FindMethod(target->classRecord(), name, signature);
     ASSERT_NE(method, nullptr) << name;
     method->invoker(method->entry, target, &arguments);
 }

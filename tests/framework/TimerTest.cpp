@@ -2,6 +2,8 @@
 // told through the actionSource interface.
 #include "ActionReceiver.h"
 
+#include "MethodLookup.h"
+
 #include <fw/Delegate.h>
 #include <fw/Events.h>
 #include <fw/Exceptions.h>
@@ -57,9 +59,9 @@ TEST(TimerClass, ImplementsActionSourceAndTheInterfacesAreKindOne)
     EXPECT_EQ(entry.interface, ActionSourceInterface());
     ASSERT_EQ(entry.methodCount, 2);
     EXPECT_EQ(entry.methodTable[0],
-        FindMethod(timer, "addActionNotificationReceiver", "%%o<actionNotificationReceiver>")->entry);
+        method_lookup::FindMethod(timer, "addActionNotificationReceiver", "%%o<actionNotificationReceiver>")->entry);
     EXPECT_EQ(entry.methodTable[1],
-        FindMethod(timer, "removeActionNotificationReceiver", "%%o<actionNotificationReceiver>")->entry);
+        method_lookup::FindMethod(timer, "removeActionNotificationReceiver", "%%o<actionNotificationReceiver>")->entry);
 
     struct Expected {
         ClassRecord* interface;

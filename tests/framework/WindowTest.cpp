@@ -2,10 +2,12 @@
 // ClassFiguresTest's), construction through the class's own event hooks, the
 // register of open windows, closing, peers and the user-interface thread.
 #include "EventBinding.h"
+#include "MethodLookup.h"
 #include "OffThread.h"
 
 #include <fw/Interfaces.h>
 #include <fw/Label.h>
+#include <fw/MethodTables.h>
 #include <fw/Peer.h>
 #include <fw/PopupMenu.h>
 #include <fw/Slider.h>
@@ -71,7 +73,7 @@ void controlOpened(Object* bound, Object* control)
 void createControl(Window& window, ClassRecord* cls, String* name)
 {
     auto control = window.New(cls);
-    CallSlot<void>(control.get(), RectControlSlot::kConstructor);
+    CallSlot(control.get(), RectControlSlot::kConstructor);
     window.AddControl(name, control.get());
     auto found = window.ControlByName(name);
     test_binding::Bind<ControlEvent::kOpen>(found.get(), &controlOpened, &window);
@@ -107,7 +109,7 @@ Ref<Window> ImplicitTestWindow()
     if (auto window = RuntimeGetImplicitWindow(Literal<"TestWindow.TestWindow">()))
         return window;
     auto object = RuntimeNewObject(TestWindowClass());
-    CallSlot<void>(object.get(), WindowSlot::kConstructor);
+    CallSlot(object.get(), WindowSlot::kConstructor);
     return Ref<Window>::retain(native_cast<Window>(object.get()));
 }
 
@@ -171,7 +173,7 @@ TEST(WindowClasses, LabelTableHoldsTheInheritedEntriesFirst)
     ASSERT_EQ(cls->methodTableCount, static_cast<std::int32_t>(std::size(expected)));
     for (std::int32_t slot = 0; slot < cls->methodTableCount; ++slot)
         EXPECT_EQ(slotMethod(cls, slot), expected[slot]) << "slot " << slot;
-    EXPECT_EQ(MethodTableSlot(cls, "Constructor", "%%"), RectControlSlot::kConstructor);
+    EXPECT_EQ(MethodTableSlot(cls, "Constructor", "%%"), RectControlSlot::kConstructor.position);
 }
 
 // Each event constant numbers its event as the records of its class and of every
@@ -204,23 +206,27 @@ TEST(WindowClasses, EventConstantsNumberTheirEventsAsTheRecordsDo)
         EXPECT_EQ(row.index, row.expected) << row.constant;
 }
 
-TEST(WindowClasses, SlotConstantsNameTheirMethods)
+// The window's methods sit where a window class of the program expects them, the
+// constructor where its slot constant says.
+TEST(WindowClasses, MethodsSitAtTheirPositions)
 {
     struct Row {
         std::string_view name, signature;
         std::int32_t slot;
     };
     const Row rows[] = {
-        { "Constructor", "%%", WindowSlot::kConstructor },
-        { "Close", "%%", WindowSlot::kClose },
-        { "Show", "%%", WindowSlot::kShow },
-        { "ShowModal", "%%", WindowSlot::kShowModal },
-        { "__New", "%o<Object>%p", WindowSlot::kNew },
-        { "_AddControl", "%%so<Object>", WindowSlot::kAddControl },
-        { "_ControlByName", "%o<Object>%s", WindowSlot::kControlByName },
+        { "Constructor", "%%", 0 },
+        { "Close", "%%", 1 },
+        { "Show", "%%", 2 },
+        { "ShowModal", "%%", 3 },
+        { "__New", "%o<Object>%p", 24 },
+        { "_AddControl", "%%so<Object>", 25 },
+        { "_ControlByName", "%o<Object>%s", 26 },
     };
     for (auto& row : rows)
         EXPECT_EQ(MethodTableSlot(Window::Class(), row.name, row.signature), row.slot) << row.name;
+    EXPECT_EQ(WindowSlot::kConstructor.position, 0);
+    EXPECT_EQ(Window::Class()->methodTableCount, 35);
 }
 
 TEST_F(WindowTest, ConstructorLaysOutCreatesControlsThenOpensThemAllAfterRegistering)
@@ -254,7 +260,7 @@ TEST_F(WindowTest, CloseUnregistersAndReleasesTheControls)
         auto window = ImplicitTestWindow();
         field = WeakRef(window->findControl("TF_Input"));
         label = WeakRef(window->findControl("Label1"));
-        CallSlot<void>(window.get(), WindowSlot::kClose);
+        CallSlot(window.get(), method_lookup::SlotFound<void()>(Window::Class(), "Close"));
         EXPECT_EQ(RuntimeGetImplicitWindow(Literal<"TestWindow.TestWindow">()), nullptr);
         EXPECT_EQ(field.get(), nullptr) << "the window released its controls";
         EXPECT_EQ(window->controlCount(), 0u);
@@ -296,7 +302,7 @@ TEST_F(WindowTest, WindowWhoseConstructionFailsIsNeitherOpenNorAlive)
         "Failing.Failing", { { WindowEvent::kCreateControls.index, AsEntry(&failingCreateControls) } });
     {
         auto window = RuntimeNewObject(failing);
-        EXPECT_THROW(CallSlot<void>(window.get(), WindowSlot::kConstructor), Raised);
+        EXPECT_THROW(CallSlot(window.get(), WindowSlot::kConstructor), Raised);
         EXPECT_EQ(RuntimeGetImplicitWindow(Literal<"Failing.Failing">()), nullptr);
         EXPECT_EQ(native_cast<Window>(window.get())->controlCount(), 0u);
     }
@@ -328,7 +334,7 @@ ClassRecord* NewPaneChildTimerClass(std::string_view name, std::int32_t listed)
     ClassRecord* paneChild = PaneChildInterface();
     auto count = static_cast<std::int32_t>(paneChild->methods.size());
     record->interfaces[0] = InterfaceEntry { paneChild, listed, RuntimeNewVtable(count) };
-    record->interfaces[0].methodTable[PaneChildSlot::kSetWindow] = AsEntry(&setWindow);
+    record->interfaces[0].methodTable[PaneChildSlot::kSetWindow.position] = AsEntry(&setWindow);
     return record;
 }
 

@@ -1,6 +1,7 @@
 #include "QtTestSupport.h"
 
 #include <fw/Application.h>
+#include <fw/MethodTables.h>
 #include <fw/Window.h>
 
 #include <QApplication>
@@ -81,7 +82,7 @@ Ref<Window> OpenWindow(WindowStep layout, WindowStep createControls)
     currentLayout = std::move(layout);
     currentControls = std::move(createControls);
     auto object = RuntimeNewObject(TestWindowClass());
-    CallSlot<void>(object.get(), WindowSlot::kConstructor);
+    CallSlot(object.get(), WindowSlot::kConstructor);
     currentLayout = nullptr;
     currentControls = nullptr;
     return Ref<Window>::retain(native_cast<Window>(object.get()));
@@ -91,7 +92,7 @@ Object& AddObject(Window& window, ClassRecord* cls, std::string_view name)
 {
     auto object = window.New(cls);
     if (RuntimeObjectIsa(object.get(), RectControl::Class()))
-        CallSlot<void>(object.get(), RectControlSlot::kConstructor);
+        CallSlot(object.get(), RectControlSlot::kConstructor);
     window.AddControl(NewString(name).get(), object.get());
     return *object; // the window holds it now
 }

@@ -69,7 +69,10 @@ struct TickTimer {
     }
     using Storage = ClassStorage<&TickTimer::Declaration>;
     static fw::ClassRecord* Class() { return Storage::Accessor(); }
-    static std::int32_t ConstructorSlot() { return Storage::ConstructorSlot(); }
+    static fw::Slot<fw::Timer, void()> ConstructorSlot()
+    {
+        return DeclaredSlot<&TickTimer::Constructor>(Declaration());
+    }
 };
 
 // A tool window with a handler on every event that a guarded entry raises.

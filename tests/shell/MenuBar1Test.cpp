@@ -2,6 +2,7 @@
 #include "shell/menubar/MenuBar1.h"
 
 #include <fw/FrameworkClasses.h>
+#include <fw/MethodTables.h>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST(MenuBar1, RegistersItsOverrideOfTheInheritedConstructor)
     EXPECT_EQ(cls->methodTableCount, 29);
     EXPECT_EQ(cls->instanceSize, 52);
     auto slot = fw::MethodTableSlot(fw::MenuBar::Class(), "Constructor", "%%");
-    EXPECT_EQ(slot, fw::MenuItemSlot::kConstructor);
+    EXPECT_EQ(slot, fw::MenuItemSlot::kConstructor.position);
     EXPECT_EQ(cls->methodTable[slot], cls->methods[55].entry);
     // One builder per menu, named by its position, in the table after MenuBar's entries.
     const char* own[] = { "Untitled0", "Untitled1", "Untitled2", "Constructor" };

@@ -150,12 +150,16 @@ Ref<Object> RuntimeCheckCast(Object* object, ClassRecord* cls)
     return Ref<Object>::retain(object);
 }
 
-MethodEntry SlotEntry(const Object& object, std::int32_t slot)
+MethodEntry SlotEntry(const Object& object, const ClassRecord* cls, std::int32_t slot)
 {
-    const ClassRecord* cls = object.classRecord();
-    if (!cls || slot < 0 || slot >= cls->methodTableCount || !cls->methodTable[slot])
-        Raise<RuntimeException>("class " + className(cls) + " has no method at position " + std::to_string(slot));
-    return cls->methodTable[slot];
+    const ClassRecord* own = object.classRecord();
+    const ClassRecord* line = own;
+    while (cls && line && line != cls)
+        line = line->superclass;
+    if (!line || slot < 0 || slot >= own->methodTableCount || !own->methodTable[slot])
+        Raise<RuntimeException>("class " + className(own) + " has no method at position " + std::to_string(slot)
+            + (cls ? " of class " + className(cls) : std::string()));
+    return own->methodTable[slot];
 }
 
 std::span<ClassRecord* const> RegisteredClasses() noexcept { return registrationOrder(); }
@@ -165,14 +169,6 @@ const PropertyRecord* FindProperty(const ClassRecord* cls, std::string_view name
     // A subclass's own records come last; the last match is the nearest declaration.
     for (auto it = cls->properties.rbegin(); it != cls->properties.rend(); ++it)
         if (it->name == name)
-            return &*it;
-    return nullptr;
-}
-
-const MethodRecord* FindMethod(const ClassRecord* cls, std::string_view name, std::string_view signature) noexcept
-{
-    for (auto it = cls->methods.rbegin(); it != cls->methods.rend(); ++it)
-        if (it->name == name && it->signature == signature)
             return &*it;
     return nullptr;
 }
@@ -198,6 +194,15 @@ void RequireInheritedAt(const ClassRecord* super, std::int32_t slot, std::string
     Raise<RuntimeException>("class " + std::string(className) + ", method " + std::string(name) + ": overrides slot "
         + std::to_string(slot) + " of " + std::string(super->registeredName)
         + ", which holds no inherited method of that name and signature " + std::string(signature));
+}
+
+void RequireNotInherited(
+    const ClassRecord* super, std::string_view className, std::string_view name, std::string_view signature)
+{
+    if (MethodTableSlot(super, name, signature) >= 0)
+        Raise<RuntimeException>("class " + std::string(className) + ", method " + std::string(name)
+            + ": redeclares the method of " + std::string(super->registeredName)
+            + " of that name and signature; an override says which slot it takes");
 }
 
 } // namespace fw

@@ -3,6 +3,7 @@
 
 #include <fw/Control.h>
 #include <fw/FrameworkClasses.h>
+#include <fw/MethodTables.h>
 #include <fw/PropertyTables.h>
 #include <fw/Window.h>
 
@@ -41,12 +42,8 @@ Ref<Window> Control::windowProperty() const { return Ref<Window>::retain(window(
 
 ClassRecord* Control::Class()
 {
-    using C = Control;
-    static constexpr NativeMethod methods[] = { Routine<&C::Close>("Close", ControlSlot::kClose) };
-    static_assert(SlotsFit(methods, 0, ControlSlot::kCount),
-        "a row that names a slot constant sits at that position, and the method table holds ControlSlot::kCount");
     static ClassRecord* cls = RegisterNativeClass<Control>({ .superclass = &ObjectClass,
-        .methods = methods,
+        .methods = ControlSlot::kTable,
         .events = ControlEvent::kTable,
         .properties = ControlProperty::kTable,
         .instanceSize = kControlSize });

@@ -3,6 +3,7 @@
 
 #include <fw/FrameworkClasses.h>
 #include <fw/MenuItem.h>
+#include <fw/MethodTables.h>
 
 namespace fw {
 
@@ -15,35 +16,6 @@ constexpr std::int32_t kMenuItemSize = 52; // every entry class shares it: none 
 ClassRecord* MenuItem::Class()
 {
     using M = MenuItem;
-    static constexpr NativeMethod methods[] = {
-        Routine<static_cast<void (M::*)()>(&M::Constructor)>("Constructor", MenuItemSlot::kConstructor),
-        Routine<static_cast<void (M::*)(String*)>(&M::Constructor)>("Constructor"),
-        Routine<static_cast<void (M::*)(String*, std::int32_t)>(&M::Constructor)>("Constructor"),
-        Routine<&M::Append>("Append"),
-        Routine<&M::AddSeparator>("AddSeparator"),
-        Routine<&M::Insert>("Insert"),
-        Routine<static_cast<void (M::*)(std::int32_t)>(&M::Remove)>("Remove"),
-        Routine<static_cast<void (M::*)(MenuItem*)>(&M::Remove)>("Remove"),
-        Routine<&M::RemoveAll>("RemoveAll"),
-        Routine<&M::Child>("Child"),
-        Routine<&M::Item>("Item"),
-        Routine<&M::Count>("Count"),
-        Routine<&M::IndexOf>("IndexOf"),
-        Routine<&M::Parent>("Parent"),
-        Routine<&M::Clone>("Clone"),
-        Routine<static_cast<Ref<MenuItem> (M::*)()>(&M::Popup)>("Popup", MenuItemSlot::kPopup),
-        Routine<static_cast<Ref<MenuItem> (M::*)(std::int32_t, std::int32_t)>(&M::Popup)>(
-            "Popup", MenuItemSlot::kPopupAt),
-        Routine<&M::Enable>("Enable"),
-        Routine<&M::Disable>("Disable"),
-        Routine<&M::Close>("Close"),
-        Routine<&M::Refresh>("Refresh"),
-        Routine<&M::Choose>("_Choose"),
-        Routine<&M::EnableMenu>("_EnableMenu"),
-        Routine<&M::Lookup>("_Lookup"),
-        Routine<&M::DependencyList>("_DependencyList"),
-    };
-    static_assert(SlotsFit(methods, 0), "a row that names a slot constant sits at that position");
     static constexpr NativeProperty properties[] = {
         Property<"Name", &M::name, &M::setName>(),
         Property<"Text", &M::text, &M::setText>(),
@@ -63,7 +35,7 @@ ClassRecord* MenuItem::Class()
         Property<"Role", &M::role>(kNoAccessorRecords),
     };
     static ClassRecord* cls = RegisterNativeClass<MenuItem>({ .superclass = &ObjectClass,
-        .methods = methods,
+        .methods = MenuItemSlot::kTable,
         .events = MenuItemEvent::kTable,
         .properties = properties,
         .instanceSize = kMenuItemSize });
@@ -73,9 +45,9 @@ ClassRecord* MenuItem::Class()
 ClassRecord* MenuBar::Class()
 {
     static constexpr NativeMethod methods[] = {
-        Override<static_cast<Ref<MenuItem> (MenuBar::*)()>(&MenuBar::Popup)>("Popup", MenuItemSlot::kPopup),
+        Override<static_cast<Ref<MenuItem> (MenuBar::*)()>(&MenuBar::Popup)>(MenuItemSlot::kPopup),
         Override<static_cast<Ref<MenuItem> (MenuBar::*)(std::int32_t, std::int32_t)>(&MenuBar::Popup)>(
-            "Popup", MenuItemSlot::kPopupAt),
+            MenuItemSlot::kPopupAt),
         Routine<&MenuBar::FindShortcut>("_FindShortcut"),
     };
     static ClassRecord* cls = RegisterNativeClass<MenuBar>(

@@ -17,7 +17,7 @@ std::int32_t count(std::size_t n) { return static_cast<std::int32_t>(n); }
 std::vector<const NativeMethod*> methodRecords(const NativeClassFacts& facts)
 {
     std::vector<const NativeMethod*> records;
-    for (auto& method : facts.methods)
+    for (auto& method : facts.methods.rows)
         records.push_back(&method);
     for (auto& property : facts.properties.rows)
         for (auto* accessor : { &property.get, &property.set })
@@ -49,19 +49,17 @@ std::vector<MethodEntry> methodTable(
     if (super)
         table.assign(super->methodTable, super->methodTable + super->methodTableCount);
     for (auto* method : methods) {
-        if (!method->inMethodTable)
-            continue;
+        if (!method->inMethodTable || !method->entry)
+            continue; // a record only, or an interface's method, declared for its implementations
         std::int32_t slot = method->slot;
-        if (method->overrides) {
+        if (slot != kNoSlot) {
             if (!super)
                 Raise<RuntimeException>("class " + std::string(facts.name) + ", method " + std::string(method->name)
                     + ": overrides an entry, and the class has no superclass");
             RequireInheritedAt(super, slot, facts.name, method->name, method->signature);
         } else {
-            if (slot != kNoSlot && slot != count(table.size()))
-                Raise<RuntimeException>("class " + std::string(facts.name) + ", method " + std::string(method->name)
-                    + ": its slot constant " + std::to_string(slot) + " is not its position "
-                    + std::to_string(table.size()));
+            if (super)
+                RequireNotInherited(super, facts.name, method->name, method->signature);
             slot = count(table.size());
             table.push_back(nullptr);
         }
@@ -87,9 +85,11 @@ ClassRecord* RegisterNativeClass(const NativeClassFacts& facts)
 {
     ClassRecord* super = facts.superclass ? facts.superclass() : nullptr;
     auto inherited = [&](auto ClassRecord::*records) { return super ? (super->*records).size() : 0; };
-    if (!facts.events.rows.empty())
-        requireFollows(facts.name, "event", "events", static_cast<std::size_t>(facts.events.first),
-            inherited(&ClassRecord::events));
+    if (facts.methods.inherited)
+        requireFollows(facts.name, "method", "entries", *facts.methods.inherited,
+            super ? static_cast<std::size_t>(super->methodTableCount) : 0);
+    if (facts.events.inherited)
+        requireFollows(facts.name, "event", "events", *facts.events.inherited, inherited(&ClassRecord::events));
     if (facts.properties.inherited)
         requireFollows(
             facts.name, "property", "properties", *facts.properties.inherited, inherited(&ClassRecord::properties));
@@ -145,7 +145,7 @@ ClassRecord* RegisterNativeClass(const NativeClassFacts& facts)
         entry.methodCount = count(interface->methods.size());
         entry.methodTable = RuntimeNewVtable(entry.methodCount);
         for (std::size_t m = 0; m < interface->methods.size(); ++m)
-            entry.methodTable[m] = facts.methods[implemented.first + m].entry();
+            entry.methodTable[m] = facts.methods.rows[implemented.first + m].entry();
     }
     return cls;
 }

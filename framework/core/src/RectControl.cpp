@@ -1,5 +1,6 @@
 #include "NativeClass.h"
 
+#include <fw/MethodTables.h>
 #include <fw/PropertyTables.h>
 #include <fw/RectControl.h>
 #include <fw/Window.h>
@@ -22,7 +23,6 @@ RectControl::RectControl() noexcept
 
 void RectControl::Constructor() { RequireUIThread(); }
 
-// The constructor under its older name; an entry of its own keeps the two slots apart.
 void RectControl::legacyConstructor() { Constructor(); }
 
 // Drawing into a graphics context is the user-interface layer's; headless there is nothing to draw.
@@ -130,29 +130,8 @@ void TextFontControl::setUnderline(bool value) { change(underline_, value, Aspec
 
 ClassRecord* RectControl::Class()
 {
-    using R = RectControl;
-    static constexpr NativeMethod methods[] = {
-        Routine<&R::AcceptFileDrop>("AcceptFileDrop"),
-        Routine<&R::AcceptMacDataDrop>("AcceptMacDataDrop"),
-        Routine<&R::AcceptPictureDrop>("AcceptPictureDrop"),
-        Routine<&R::AcceptRawDataDrop>("AcceptRawDataDrop"),
-        Routine<&R::AcceptTextDrop>("AcceptTextDrop"),
-        Routine<&R::Constructor>("Constructor", RectControlSlot::kConstructor),
-        Routine<&R::DrawInto>("DrawInto"),
-        Routine<&ScreenArea::Invalidate>("Invalidate"),
-        Routine<static_cast<void (R::*)(bool)>(&R::Invalidate)>("Invalidate"),
-        Routine<&R::legacyConstructor>("RectControl"),
-        Routine<&R::Refresh>("Refresh"),
-        Routine<&R::RefreshRect>("RefreshRect"),
-        Routine<&R::SetFocus>("SetFocus", RectControlSlot::kSetFocus),
-        Routine<&R::TrueWindow>("TrueWindow", RectControlSlot::kTrueWindow),
-        Routine<&R::AddMenuHandler>("_AddMenuHandler"),
-        Routine<&R::DependencyList>("_DependencyList"),
-        Routine<&R::Move>("_Move"),
-    };
-    static_assert(SlotsFit(methods, ControlSlot::kCount), "a row that names a slot constant sits at that position");
     static ClassRecord* cls = RegisterNativeClass<RectControl>({ .superclass = &Control::Class,
-        .methods = methods,
+        .methods = RectControlSlot::kTable,
         .events = RectControlEvent::kTable,
         .properties = RectControlProperty::kTable,
         .instanceSize = kRectControlSize });

@@ -58,10 +58,8 @@ void Timer::CallAction()
         Ref<Object> receiver = Ref<Object>::retain(weak.get());
         if (!receiver)
             continue;
-        auto* entry = FindInterfaceEntry(receiver.get(), ActionNotificationReceiverInterface());
-        auto perform = entry ? entry->methodTable[ActionNotificationReceiverSlot::kPerformAction] : nullptr;
-        if (perform)
-            EntryAs<void (*)(Object*)>(perform)(receiver.get());
+        if (auto perform = ImplementationOf(receiver.get(), ActionNotificationReceiverSlot::kPerformAction))
+            perform(receiver.get());
     }
 }
 

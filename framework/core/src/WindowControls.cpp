@@ -18,11 +18,8 @@ namespace {
 // Tells an object that a window holds without being a control (a timer) which window that is.
 void tellPaneChild(Object* child, Window* window)
 {
-    const InterfaceEntry* entry = FindInterfaceEntry(child, PaneChildInterface());
-    if (!entry || entry->methodCount <= PaneChildSlot::kSetWindow)
-        return;
-    if (MethodEntry setWindow = entry->methodTable[PaneChildSlot::kSetWindow])
-        EntryAs<void (*)(Object*, Object*)>(setWindow)(child, window);
+    if (auto setWindow = ImplementationOf(child, PaneChildSlot::kSetWindow))
+        setWindow(child, window);
 }
 } // namespace
 

@@ -11,4 +11,4 @@ std::int32_t index(fw::Timer&, std::int32_t) { return 0; }
 std::int32_t index(fw::Timer&) { return 0; }
 #endif
 
-MethodDeclaration Declare() { return Implementation<&index, fw::PaneChild, fw::PaneChildSlot::kIndex>(); }
+MethodDeclaration Declare() { return Implementation<&index>(fw::PaneChildSlot::kIndex); }

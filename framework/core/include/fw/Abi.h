@@ -9,7 +9,9 @@
 // signature text (`kSignature`), its entry point (`EntryOf`: raises
 // NilObjectException for a nil receiver, holds the receiver for the whole call,
 // and converts through the convention) and its invoker (`InvokerOf`: one per
-// signature, shared by every method of those types).
+// signature, shared by every method of those types). A position of a method table
+// is a `Slot`, which carries the signature of the method there, so that `CallSlot`
+// with other arguments does not compile.
 #pragma once
 
 #include <fw/ClassRecord.h>
@@ -110,6 +112,7 @@ template <class Self> Self& ReceiverAs(Object* self)
 // The C++ types of a method: its receiver's class, its result and its parameters.
 template <class Self, class R, class... Args> struct MethodShape {
     using Receiver = Self;
+    using Signature = R(Args...);
     using Function = ResultOf<R> (*)(Object*, ParamOf<Args>...);
     static constexpr std::string_view signature = kSignatureText<R, Args...>;
     static constexpr bool invocable = ToVariant<R> && (FromVariant<Args> && ...);
@@ -157,6 +160,9 @@ template <class F> inline constexpr std::string_view kSignature = detail::ShapeO
 
 // The class a typed method's receiver is taken as: `ReceiverOf<&Window::Show>` is Window.
 template <auto F> using ReceiverOf = typename detail::ShapeOf<decltype(F)>::type::Receiver;
+
+// What a typed method takes and gives, without its receiver: `SignatureOf<&Window::Show>` is `void()`.
+template <auto F> using SignatureOf = typename detail::ShapeOf<decltype(F)>::type::Signature;
 
 // Whether a written signature text says what the C++ types say: the same codes,
 // except that where the types say only "o<Object>" the text may name any class.
@@ -212,12 +218,31 @@ template <auto F> constexpr MethodInvoker InvokerOf() noexcept
         return nullptr;
 }
 
-// Calls position `slot` of the receiver's method table.
-template <class Result, class... Args> Result CallSlot(Object* self, std::int32_t slot, Args... args)
+// A position in the method table of `Class` and of every subclass, where a method of
+// `Signature` lies, or in the implementation table of an interface `Class`.
+template <class Class, class Signature> struct Slot {
+    std::int32_t position;
+    std::string_view name; // the method's
+};
+
+// Calls the method at the slot of the receiver's method table. Raises
+// NilObjectException for a nil receiver, RuntimeException, naming the class, for a
+// receiver of another class than the slot's or a slot its class lacks: the
+// receiver's class is known only when it runs.
+template <class Class, class R, class... Parameters, class... Args>
+detail::ResultOf<R> CallSlot(Object* self, Slot<Class, R(Parameters...)> slot, Args&&... args)
 {
-    if (!self)
-        RaiseNilObjectException();
-    return EntryAs<Result (*)(Object*, Args...)>(SlotEntry(*self, slot))(self, args...);
+    using Function = typename detail::MethodShape<Object, R, Parameters...>::Function;
+    constexpr bool withItsArguments = std::is_invocable_v<Function, Object*, Args...>;
+    static_assert(withItsArguments, "a slot called with arguments other than its method's");
+    if constexpr (withItsArguments) {
+        if (!self)
+            RaiseNilObjectException();
+        const ClassRecord* cls = nullptr;
+        if constexpr (requires { Class::Class(); })
+            cls = Class::Class();
+        return EntryAs<Function>(SlotEntry(*self, cls, slot.position))(self, std::forward<Args>(args)...);
+    }
 }
 
 } // namespace fw

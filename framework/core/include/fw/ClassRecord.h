@@ -130,17 +130,18 @@ bool RuntimeObjectIsa(Object* object, ClassRecord* cls) noexcept;
 // The same object with one reference for the caller; nil stays nil; IllegalCastException otherwise.
 Ref<Object> RuntimeCheckCast(Object* object, ClassRecord* cls);
 
-// The entry at position `slot` of the object's method table. Raises RuntimeException,
-// naming the class, for a position outside the table or one that holds no entry.
-MethodEntry SlotEntry(const Object& object, std::int32_t slot);
+// The entry at position `slot` of the method table of `cls` (nil: any class) in the
+// object's method table. Raises RuntimeException, naming the object's class, for an
+// object of neither `cls` nor a subclass, a position outside its table or one that
+// holds no entry.
+MethodEntry SlotEntry(const Object& object, const ClassRecord* cls, std::int32_t slot);
 
 // Every class record made so far, in the order their classes were registered.
 std::span<ClassRecord* const> RegisteredClasses() noexcept;
 
-// Lookups by name, where a name is all there is: a stream's key, or a method that
-// only its name and signature identify. Registration never looks a slot up by name.
+// Lookups by name, where a name is all there is: a stream's key, and whether a new
+// method would hide an inherited one. Registration never places a method by a name.
 const PropertyRecord* FindProperty(const ClassRecord* cls, std::string_view name) noexcept;
-const MethodRecord* FindMethod(const ClassRecord* cls, std::string_view name, std::string_view signature) noexcept;
 // The position in the class's method table whose method has this name and signature, or -1.
 std::int32_t MethodTableSlot(const ClassRecord* cls, std::string_view name, std::string_view signature) noexcept;
 
@@ -149,5 +150,10 @@ std::int32_t MethodTableSlot(const ClassRecord* cls, std::string_view name, std:
 // class and the method when it does not.
 void RequireInheritedAt(const ClassRecord* super, std::int32_t slot, std::string_view className, std::string_view name,
     std::string_view signature);
+// Checks that the superclass's method table holds no method of a new row's name and
+// signature, which the row would hide behind an entry of its own; raises
+// RuntimeException naming the class and the method when it does.
+void RequireNotInherited(
+    const ClassRecord* super, std::string_view className, std::string_view name, std::string_view signature);
 
 } // namespace fw

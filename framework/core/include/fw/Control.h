@@ -47,12 +47,6 @@ inline constexpr auto kClose = EventNamed<kTable, "Close", void()>();
 inline constexpr auto kOpen = EventNamed<kTable, "Open", void()>();
 } // namespace ControlEvent
 
-// Positions in the method table of every control; a subclass's own methods follow them.
-namespace ControlSlot {
-inline constexpr std::int32_t kClose = 0;
-inline constexpr std::int32_t kCount = 1;
-} // namespace ControlSlot
-
 // The Index of a control that is not a member of a control array.
 inline constexpr std::int32_t kNotInControlArray = std::numeric_limits<std::int32_t>::min();
 

@@ -36,6 +36,7 @@ template <class C, std::size_t N> struct EventTable {
     std::int32_t first = 0; // the number of inherited events
     std::array<EventRow, N> rows {};
 
+    constexpr std::size_t inherited() const noexcept { return static_cast<std::size_t>(first); }
     // Where a subclass's own events begin.
     constexpr std::int32_t end() const noexcept { return first + static_cast<std::int32_t>(N); }
     constexpr std::size_t count(std::string_view name) const noexcept

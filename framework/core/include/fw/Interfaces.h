@@ -10,12 +10,15 @@
 //   (a window's timer): the window tells it its window and its place.
 //
 // Each interface's methods are stated once, in its `kMethods`, from which its
-// record is made; a class implementing it names its implementations by their
-// position there, and the names and signatures are checked when compiling.
+// record is made; its slot constants are found there by name and signature, as a
+// class's are in its method table (MethodTable.h). A class implementing it names
+// its implementations by those constants, and the names and signatures are checked
+// when compiling.
 #pragma once
 
 #include <fw/Abi.h>
 #include <fw/ClassRecord.h>
+#include <fw/MethodTable.h>
 #include <fw/ObjectOf.h>
 #include <fw/Window.h>
 
@@ -25,15 +28,6 @@
 
 namespace fw {
 
-// One method of an interface: its name and the signature its implementations have.
-struct InterfaceMethod {
-    std::string_view name;
-    std::string_view signature;
-};
-
-// An interface method whose signature is that of the C++ function type F.
-template <class F> consteval InterfaceMethod Declares(std::string_view name) { return { name, kSignature<F> }; }
-
 ClassRecord* ActionSourceInterface();
 ClassRecord* ActionNotificationReceiverInterface();
 ClassRecord* PaneChildInterface();
@@ -42,43 +36,58 @@ ClassRecord* PaneChildInterface();
 struct ActionNotificationReceiver {
     static ClassRecord* Class() { return ActionNotificationReceiverInterface(); }
     static constexpr std::string_view kClassName = "actionNotificationReceiver";
-    static constexpr std::array kMethods { Declares<void()>("PerformAction") };
+    static constexpr detail::NativeMethod kMethods[] { detail::Declared<void()>("PerformAction") };
 };
 // Positions in an actionNotificationReceiver's implementation table.
 namespace ActionNotificationReceiverSlot {
-inline constexpr std::int32_t kPerformAction = 0;
+inline constexpr auto kTable
+    = MethodsOf<ActionNotificationReceiver>(kObjectMethods, ActionNotificationReceiver::kMethods);
+inline constexpr auto kPerformAction = SlotNamed<kTable, "PerformAction", void()>();
 } // namespace ActionNotificationReceiverSlot
 
 struct ActionSource {
     static ClassRecord* Class() { return ActionSourceInterface(); }
     static constexpr std::string_view kClassName = "actionSource";
-    static constexpr std::array kMethods {
-        Declares<void(ObjectOf<ActionNotificationReceiver>)>("addActionNotificationReceiver"),
-        Declares<void(ObjectOf<ActionNotificationReceiver>)>("removeActionNotificationReceiver"),
+    static constexpr detail::NativeMethod kMethods[] {
+        detail::Declared<void(ObjectOf<ActionNotificationReceiver>)>("addActionNotificationReceiver"),
+        detail::Declared<void(ObjectOf<ActionNotificationReceiver>)>("removeActionNotificationReceiver"),
     };
 };
 
 struct PaneChild {
     static ClassRecord* Class() { return PaneChildInterface(); }
     static constexpr std::string_view kClassName = "_PaneChild";
-    static constexpr std::array kMethods {
-        Declares<void(Window*)>("_SetWindow"),
-        Declares<Ref<Window>()>("Window"),
-        Declares<std::int32_t()>("_Index"),
-        Declares<void(std::int32_t)>("_SetIndex"),
+    static constexpr detail::NativeMethod kMethods[] {
+        detail::Declared<void(Window*)>("_SetWindow"),
+        detail::Declared<Ref<Window>()>("Window"),
+        detail::Declared<std::int32_t()>("_Index"),
+        detail::Declared<void(std::int32_t)>("_SetIndex"),
     };
 };
 // Positions in a _PaneChild's implementation table.
 namespace PaneChildSlot {
-inline constexpr std::int32_t kSetWindow = 0;
-inline constexpr std::int32_t kWindow = 1;
-inline constexpr std::int32_t kIndex = 2;
-inline constexpr std::int32_t kSetIndex = 3;
+inline constexpr auto kTable = MethodsOf<PaneChild>(kObjectMethods, PaneChild::kMethods);
+inline constexpr auto kSetWindow = SlotNamed<kTable, "_SetWindow", void(Window*)>();
+inline constexpr auto kWindow = SlotNamed<kTable, "Window", Ref<Window>()>();
+inline constexpr auto kIndex = SlotNamed<kTable, "_Index", std::int32_t()>();
+inline constexpr auto kSetIndex = SlotNamed<kTable, "_SetIndex", void(std::int32_t)>();
 } // namespace PaneChildSlot
 
 // The object's implementation table of the interface, nullptr when its class does not implement it.
 const InterfaceEntry* FindInterfaceEntry(const Object* object, const ClassRecord* interface) noexcept;
 // The class's implementation table of the interface, its own or inherited; nullptr when it has none.
 const InterfaceEntry* FindInterfaceEntry(const ClassRecord* cls, const ClassRecord* interface) noexcept;
+
+// The object's implementation of the interface method at the slot, typed by its
+// signature; nil when the object's class implements none.
+template <class Interface, class Signature>
+auto ImplementationOf(const Object* object, Slot<Interface, Signature> slot) ->
+    typename detail::ShapeOf<Signature>::type::Function
+{
+    const InterfaceEntry* entry = FindInterfaceEntry(object, Interface::Class());
+    if (!entry || slot.position >= entry->methodCount)
+        return nullptr;
+    return EntryAs<typename detail::ShapeOf<Signature>::type::Function>(entry->methodTable[slot.position]);
+}
 
 } // namespace fw

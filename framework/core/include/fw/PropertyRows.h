@@ -47,13 +47,12 @@ struct NativeMethod {
     MethodInvoker invoker = nullptr; // nil: the method takes what no Variant carries
     bool inMethodTable = true; // false: a record only, reached by name
     bool hidden = false; // carries the "Hidden" attribute after its scope
-    std::int32_t slot = kNoSlot; // the slot constant that names its method table position
-    bool overrides = false; // true: `slot` is the inherited entry it is written over
+    std::int32_t slot = kNoSlot; // the inherited entry it is written over; kNoSlot: a new entry
 };
 
-template <auto M> constexpr NativeMethod MethodRow(std::string_view name, bool inMethodTable, std::int32_t slot)
+template <auto M> constexpr NativeMethod MethodRow(std::string_view name, bool inMethodTable)
 {
-    return { name, kSignature<decltype(M)>, &EntryOf<M>, InvokerOf<M>(), inMethodTable, false, slot };
+    return { name, kSignature<decltype(M)>, &EntryOf<M>, InvokerOf<M>(), inMethodTable };
 }
 
 template <class M> struct MemberTraits;
@@ -115,14 +114,14 @@ template <FixedText Name, auto Getter, auto Setter> constexpr NativeProperty Pro
     using Bound = BoundProperty<Getter, Setter>;
     NativeProperty property { .name = kTextOf<Name>, .typeCode = Bound::Type::code, .getInvoker = &Bound::get };
     if (accessorRecords)
-        property.get = MethodRow<Getter>(kJoined<kTextOf<Name>, kGetSuffix>, false, kNoSlot);
+        property.get = MethodRow<Getter>(kJoined<kTextOf<Name>, kGetSuffix>, false);
     if constexpr (!std::is_same_v<decltype(Setter), std::nullptr_t>) {
         static_assert(std::is_same_v<typename Bound::Value, typename MemberTraits<decltype(Setter)>::Value>,
             "a property's setter takes what its getter gives");
         property.setInvoker = &Bound::set;
         property.settable = true;
         if (accessorRecords)
-            property.set = MethodRow<Setter>(kJoined<kTextOf<Name>, kSetSuffix>, false, kNoSlot);
+            property.set = MethodRow<Setter>(kJoined<kTextOf<Name>, kSetSuffix>, false);
     }
     return property;
 }

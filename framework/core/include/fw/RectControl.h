@@ -53,13 +53,6 @@ inline constexpr auto kMouseButtonEvents = std::to_array<EventRow>({
     { "MouseUp", "%%i4i4" },
 });
 
-// Positions in the method table of every visual control, after Control's.
-namespace RectControlSlot {
-inline constexpr std::int32_t kConstructor = 6;
-inline constexpr std::int32_t kSetFocus = 13;
-inline constexpr std::int32_t kTrueWindow = 14;
-} // namespace RectControlSlot
-
 class RectControl : public Control, public ScreenArea, public DropTarget, public MenuHandlerList {
 public:
     static ClassRecord* Class();
@@ -67,6 +60,8 @@ public:
 
     // The control is ready: nothing more is needed before its properties are set.
     void Constructor();
+    // The constructor under its older name; an entry of its own keeps the two slots apart.
+    void legacyConstructor();
     void DrawInto(ObjectOf<Graphics> graphics, std::int32_t x, std::int32_t y);
     using ScreenArea::Invalidate;
     void Invalidate(bool eraseBackground);
@@ -127,7 +122,6 @@ protected:
 
 private:
     const PeerLink& ownerPeer() const noexcept override { return peerLink(); }
-    void legacyConstructor();
 
     std::int32_t tabPanelIndex_ = 0;
     std::int32_t tabIndex_ = 0;

@@ -105,47 +105,6 @@ inline constexpr auto kResized = EventNamed<kTable, "Resized", void()>();
 inline constexpr auto kRestore = EventNamed<kTable, "Restore", void()>();
 } // namespace WindowEvent
 
-// Positions in the method table of every window class; a subclass's own methods follow them.
-// Window's method table names each constant on its method's row, where the compiler checks it.
-namespace WindowSlot {
-inline constexpr std::int32_t kConstructor = 0;
-inline constexpr std::int32_t kClose = 1;
-inline constexpr std::int32_t kShow = 2;
-inline constexpr std::int32_t kShowModal = 3;
-inline constexpr std::int32_t kShowWithin = 4;
-inline constexpr std::int32_t kShowModalWithin = 5;
-inline constexpr std::int32_t kHide = 6;
-inline constexpr std::int32_t kMaximize = 7;
-inline constexpr std::int32_t kMinimize = 8;
-inline constexpr std::int32_t kRestore = 9;
-inline constexpr std::int32_t kRefresh = 10;
-inline constexpr std::int32_t kRefreshRect = 11;
-inline constexpr std::int32_t kInvalidate = 12;
-inline constexpr std::int32_t kUpdateNow = 13;
-inline constexpr std::int32_t kClearFocus = 14;
-inline constexpr std::int32_t kFocusNext = 15;
-inline constexpr std::int32_t kFocusPrevious = 16;
-inline constexpr std::int32_t kControl = 17;
-inline constexpr std::int32_t kTrueWindow = 18;
-inline constexpr std::int32_t kAcceptFileDrop = 19;
-inline constexpr std::int32_t kAcceptMacDataDrop = 20;
-inline constexpr std::int32_t kAcceptPictureDrop = 21;
-inline constexpr std::int32_t kAcceptRawDataDrop = 22;
-inline constexpr std::int32_t kAcceptTextDrop = 23;
-inline constexpr std::int32_t kNew = 24; // "__New"
-inline constexpr std::int32_t kAddControl = 25; // "_AddControl"
-inline constexpr std::int32_t kControlByName = 26; // "_ControlByName"
-inline constexpr std::int32_t kAddMenuHandler = 27;
-inline constexpr std::int32_t kMove = 28;
-inline constexpr std::int32_t kResize = 29;
-inline constexpr std::int32_t kUserClose = 30;
-inline constexpr std::int32_t kSetActive = 31;
-inline constexpr std::int32_t kMouseMove = 32;
-inline constexpr std::int32_t kMouseExit = 33;
-inline constexpr std::int32_t kSetState = 34;
-inline constexpr std::int32_t kCount = 35;
-} // namespace WindowSlot
-
 enum class WindowState : std::int32_t { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // A window covers an area, accepts dropped data and keeps menu handlers of its own, as controls do.
