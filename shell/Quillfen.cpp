@@ -28,7 +28,7 @@ template <class W> fw::Ref<fw::Window> windowOf()
     return window;
 }
 
-// The five tool handlers: show the tool's window.
+// The tool handlers: show the tool's window.
 template <class W> bool showToolWindow(fw::Application&)
 {
     windowOf<W>()->Show();
