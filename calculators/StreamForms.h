@@ -8,6 +8,10 @@
 
 #include "calculators/StreamDesigns.h"
 
+#include <fw/PopupMenu.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <span>
 
 namespace calculators {
@@ -73,6 +77,14 @@ using PopupMenuDesign = ControlDesign<kPopupMenuForm>;
 using SliderDesign = ControlDesign<kSliderForm>;
 using CanvasDesign = ControlDesign<kCanvasForm>;
 using TextAreaDesign = ControlDesign<kTextAreaForm>;
+
+// How many rows a popup's design lists, split as the popup splits its InitialValue.
+constexpr std::size_t rowCount(const PopupMenuDesign& popup)
+{
+    return popup.initialValue.empty()
+        ? 0
+        : static_cast<std::size_t>(std::ranges::count(popup.initialValue, fw::kRowSeparator)) + 1;
+}
 
 // Whether the check holds for the entries of every kind, in every form.
 constexpr bool holdsForEveryKind(bool (*check)(std::span<const StreamEntry>))

@@ -2,11 +2,13 @@
 # Installs what building, running and testing Quillfen needs, from Debian's packages.
 # Safe to run again: it installs only what is missing. Needs root (or sudo).
 #
-# Where nothing can be installed (no dpkg or apt-get, or neither root nor sudo), it
-# installs nothing and lets the build go on, for a machine that has the tools
-# already: it looks for each missing package's command, CMake package, header or
-# font, and names what it does not find with the Debian package that provides it.
-# CMake then stops with its own message where something essential lacks.
+# Where nothing can be installed (no dpkg or apt-get, or neither root nor a sudo that
+# runs, as when sudo wants a password and has no terminal to ask on), it installs
+# nothing and lets the build go on, for a machine that has the tools already: it
+# looks for each missing package's command, CMake package, header or font, and names
+# what it does not find with the Debian package that provides it. CMake then stops
+# with its own message where something essential lacks. An apt-get that runs and
+# fails is a failure of the script, with apt-get's status.
 set -euo pipefail
 
 # Each package, with what shows it is there where dpkg cannot tell: a command on
@@ -161,14 +163,18 @@ fi
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || cannot_install "neither root nor sudo" "${missing[@]}"
+  # Tried on its own first, so that a sudo that cannot run is told apart from a failing apt-get.
+  sudo true || cannot_install "sudo cannot run" "${missing[@]}"
   sudo="sudo"
 fi
 command -v apt-get >/dev/null || cannot_install "no apt-get" "${missing[@]}"
 
+apt_get_failed() {
+  echo "apt-get $1 failed with status $2." >&2
+  exit "$2"
+}
+
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-if ! $sudo apt-get update -qq; then
-  [ -n "$sudo" ] || exit 1
-  cannot_install "sudo did not run apt-get" "${missing[@]}"
-fi
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get update -qq || apt_get_failed update $?
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" || apt_get_failed install $?

@@ -28,7 +28,7 @@ template <class W> fw::Ref<fw::Window> windowOf()
     return window;
 }
 
-// The five tool handlers: show the tool's window.
+// The tool handlers: show the tool's window.
 template <class W> bool showToolWindow(fw::Application&)
 {
     windowOf<W>()->Show();
@@ -114,6 +114,7 @@ void InstallMenuHandlers()
     for (const MenuHandlerEntry& handler : menuHandlers()) {
         fw::Ref<fw::Application> receiver = checked(ApplicationInstance());
         fw::Ref<fw::Application> source = checked(ApplicationInstance());
+        // Registration hands the framework the delegate's target, the entry it calls back, then releases the delegate.
         fw::Ref<fw::Delegate> delegate
             = fw::RuntimeCreateDelegate(reinterpret_cast<fw::InvokeFunction>(&invokeMenuHandler), handler.method.entry,
                 source.get(), fw::kDelegateSignature<bool()>, fw::kDelegateKeepsObject);

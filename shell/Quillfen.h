@@ -1,9 +1,10 @@
 // The application class and its single instance, the application object.
 //
 // Start-up makes the object, gives it the shared menu bar, registers it with the
-// framework and registers seven menu handlers on it by menu item Name. Five show
-// a tool window, Copy does nothing, About shows the platform's standard About
-// panel. Its Open event shows the About window as the start-up splash.
+// framework and registers on it one menu handler per row of its handler table
+// (Quillfen.cpp), by menu item Name: the Tools entries show their tool's window,
+// Copy does nothing, About shows the platform's standard About panel. Its Open
+// event shows the About window as the start-up splash.
 #pragma once
 
 #include "shell/application/ApplicationInstance.h"

@@ -52,6 +52,7 @@ fw::Object* invokeExceptionHelper(fw::Delegate* delegate, void* function, void* 
 }
 
 // A delegate bound to nothing that calls `target`; its signature text follows from the target's type.
+// Start-up hands the framework such a delegate's target, the entry point it calls back, then releases the delegate.
 template <class Invoke, class Function> fw::Ref<fw::Delegate> functionDelegate(Invoke invoke, Function* target)
 {
     return fw::RuntimeCreateDelegate(reinterpret_cast<fw::InvokeFunction>(invoke),

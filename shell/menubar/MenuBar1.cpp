@@ -41,6 +41,7 @@ template <std::size_t I> void buildEntry(fw::MenuBar& bar, fw::Ref<fw::MenuItem>
     checked(current)->setVisible(true);
     if (row.shortcut)
         checked(current)->setKeyboardShortcut(*row.shortcut);
+    checked(current)->setEditCommand(row.editCommand);
     if constexpr (row.level == menubar::Level::Menu) {
         bar.Append(current.get());
         menu = current;

@@ -1,7 +1,8 @@
-// The shared menu bar's entries, each stated once: its Name, its class, its text and
-// its keyboard shortcut, in the order the bar shows them. A menu row puts a menu on
-// the bar; the item rows below it, up to the next menu row, are that menu's entries,
-// so an item's menu is the menu row above it, never a Name written again.
+// The shared menu bar's entries, each stated once: its Name, its class, its text, its
+// keyboard shortcut and the edit command it applies to a focused text field, in the
+// order the bar shows them. A menu row puts a menu on the bar; the item rows below it,
+// up to the next menu row, are that menu's entries, so an item's menu is the menu row
+// above it, never a Name written again.
 //
 // Everything that needs the entries reads them here: the bar's builders, one per
 // menu (MenuBar1), the accessors of the entries in the windows that carry the bar
@@ -29,6 +30,7 @@ struct EntryFacts {
     std::string_view name;
     std::string_view text;
     std::optional<std::string_view> shortcut; // none: never set, as on a separator
+    fw::EditCommand editCommand = fw::EditCommand::None;
 };
 
 // A row of the table, made as its class: MenuItem or one of its subclasses.
@@ -45,9 +47,10 @@ constexpr EntryRow<fw::MenuItem> Menu(std::string_view name, std::string_view te
 
 // An entry of the menu above it.
 template <class Class = fw::MenuItem>
-constexpr EntryRow<Class> Item(std::string_view name, std::string_view text, std::string_view shortcut = "")
+constexpr EntryRow<Class> Item(std::string_view name, std::string_view text, std::string_view shortcut = "",
+    fw::EditCommand editCommand = fw::EditCommand::None)
 {
-    return { { Level::Item, name, text, shortcut } };
+    return { { Level::Item, name, text, shortcut, editCommand } };
 }
 
 inline constexpr std::string_view kSeparatorText = "-";
@@ -63,14 +66,14 @@ inline constexpr std::tuple kEntries {
     Menu("FileMenu", "&File"),
         Item<fw::QuitMenuItem>("FileQuit", "&Quit", "Cmd+Q"),
     Menu("EditMenu", "&Edit"),
-        Item("EditUndo", "&Undo", "Cmd+Z"),
+        Item("EditUndo", "&Undo", "Cmd+Z", fw::EditCommand::Undo),
         Separator("UntitledMenu1"),
-        Item("EditCut", "Cu&t", "Cmd+X"),
-        Item("EditCopy", "&Copy", "Cmd+C"),
-        Item("EditPaste", "&Paste", "Cmd+V"),
-        Item("EditClear", "&Delete"),
+        Item("EditCut", "Cu&t", "Cmd+X", fw::EditCommand::Cut),
+        Item("EditCopy", "&Copy", "Cmd+C", fw::EditCommand::Copy),
+        Item("EditPaste", "&Paste", "Cmd+V", fw::EditCommand::Paste),
+        Item("EditClear", "&Delete", "", fw::EditCommand::Clear),
         Separator("UntitledMenu0"),
-        Item("EditSelectAll", "Select &All", "Cmd+A"),
+        Item("EditSelectAll", "Select &All", "Cmd+A", fw::EditCommand::SelectAll),
         Item<fw::AppleMenuItem>("About_Quillfen", "About"),
     Menu("M_Tools", "Tools"),
         Item("M_BRIX", "Brix Tool"),

@@ -41,6 +41,7 @@ struct Entry {
     const char* name;
     const char* text;
     const char* shortcut = "";
+    EditCommand edit = EditCommand::None;
     ClassRecord* (*cls)() = &MenuItem::Class;
 };
 
@@ -51,6 +52,7 @@ Ref<MenuItem> makeEntry(const Entry& entry)
     item->setName(entry.name);
     item->setText(entry.text);
     item->setKeyboardShortcut(entry.shortcut);
+    item->setEditCommand(entry.edit);
     return item;
 }
 
@@ -60,14 +62,17 @@ Ref<MenuBar> makeBar()
     auto object = RuntimeNewObject(MenuBar::Class());
     auto bar = Ref<MenuBar>::adopt(native_cast<MenuBar>(object.release()));
     auto file = makeEntry({ "FileMenu", "&File" });
-    for (const Entry& entry : { Entry { "FileSave", "&Save", "Cmd+S" }, Entry { "Separator", "-" },
-             Entry { "FileHidden", "Hidden" }, Entry { "FileQuit", "&Quit", "Cmd+Q", &QuitMenuItem::Class } })
+    for (const Entry& entry :
+        { Entry { "FileSave", "&Save", "Cmd+S" }, Entry { "Separator", "-" }, Entry { "FileHidden", "Hidden" },
+            Entry { "FileQuit", "&Quit", "Cmd+Q", EditCommand::None, &QuitMenuItem::Class } })
         file->Append(makeEntry(entry).get());
     file->entryAt(2)->setVisible(false);
     auto edit = makeEntry({ "EditMenu", "&Edit" });
-    for (const Entry& entry : { Entry { "EditUndo", "&Undo", "Cmd+Z" }, Entry { "EditRedo", "&Redo", "Shift+Cmd+Z" },
-             Entry { "EditCut", "Cu&t", "Cmd+X" }, Entry { "EditCopy", "&Copy", "Cmd+C" },
-             Entry { "EditPaste", "&Paste", "Cmd+V" }, Entry { "EditSelectAll", "Select &All", "Cmd+A" } })
+    for (const Entry& entry : { Entry { "EditUndo", "&Undo", "Cmd+Z", EditCommand::Undo },
+             Entry { "EditRedo", "&Redo", "Shift+Cmd+Z" }, Entry { "EditCut", "Cu&t", "Cmd+X", EditCommand::Cut },
+             Entry { "EditCopy", "&Copy", "Cmd+C", EditCommand::Copy },
+             Entry { "EditPaste", "&Paste", "Cmd+V", EditCommand::Paste },
+             Entry { "EditSelectAll", "Select &All", "Cmd+A", EditCommand::SelectAll } })
         edit->Append(makeEntry(entry).get());
     edit->entryAt(1)->setEnabled(false);
     bar->Append(file.get());
@@ -232,6 +237,32 @@ TEST_F(MenuPeerTest, StandardEditEntriesActOnTheFocusedFieldAndOtherwiseOnTheHan
     WidgetOf(window->findControl("Slider"))->setFocus();
     choose(*window, 1, entryNamed(*bar, "EditCopy"));
     EXPECT_EQ(handled, (std::vector<std::string> { kCopy }));
+}
+
+// The command is the entry's own, whatever its Name: a standard Name alone carries none.
+TEST_F(MenuPeerTest, AnEntrysEditCommandFollowsTheEntryNotItsName)
+{
+    auto window = OpenWindow({}, [](Window& w) {
+        auto& field = AddControl<TextField>(w, TextField::Class(), "Field");
+        field.setWidth(150);
+        field.setHeight(22);
+        field.setText("hello");
+    });
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(window->findControl("Field")));
+    Activate(*window);
+    edit->setFocus();
+    edit->deselect();
+
+    entryNamed(*bar, "FileSave")->setEditCommand(EditCommand::SelectAll);
+    choose(*window, 0, entryNamed(*bar, "FileSave"));
+    EXPECT_EQ(edit->selectedText(), "hello");
+    EXPECT_TRUE(handled.empty());
+
+    entryNamed(*bar, "EditCopy")->setEditCommand(EditCommand::None);
+    QApplication::clipboard()->clear();
+    choose(*window, 1, entryNamed(*bar, "EditCopy"));
+    EXPECT_EQ(handled, (std::vector<std::string> { kCopy }));
+    EXPECT_EQ(QApplication::clipboard()->text(), "");
 }
 
 TEST_F(MenuPeerTest, AModalWindowShowsNoMenuBar)

@@ -15,7 +15,7 @@ struct Entry {
     std::string name;
     std::string text;
     std::string shortcut;
-    fw::ClassRecord* (*cls)();
+    fw::EditCommand editCommand;
 };
 
 std::vector<Entry> entriesOf(const fw::MenuItem& menu)
@@ -23,17 +23,17 @@ std::vector<Entry> entriesOf(const fw::MenuItem& menu)
     std::vector<Entry> entries;
     for (std::int32_t i = 0; i < menu.entryCount(); ++i) {
         const fw::MenuItem* item = menu.entryAt(i);
-        entries.push_back(
-            { std::string(item->name()), std::string(item->text()), std::string(item->keyboardShortcut()), nullptr });
+        entries.push_back({ std::string(item->name()), std::string(item->text()), std::string(item->keyboardShortcut()),
+            item->editCommand() });
         EXPECT_TRUE(item->autoEnable()) << item->name();
         EXPECT_TRUE(item->visible()) << item->name();
     }
     return entries;
 }
 
-std::vector<std::string> field(const std::vector<Entry>& entries, std::string Entry::*member)
+template <class Value> std::vector<Value> field(const std::vector<Entry>& entries, Value Entry::*member)
 {
-    std::vector<std::string> values;
+    std::vector<Value> values;
     for (auto& entry : entries)
         values.push_back(entry.*member);
     return values;
@@ -61,6 +61,9 @@ TEST(MenuBar1, BuildsFileEditAndToolsWithTheirEntries)
     EXPECT_EQ(field(edit, &Entry::text),
         (Texts { "&Undo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All", "About" }));
     EXPECT_EQ(field(edit, &Entry::shortcut), (Texts { "Cmd+Z", "", "Cmd+X", "Cmd+C", "Cmd+V", "", "", "Cmd+A", "" }));
+    using enum fw::EditCommand;
+    EXPECT_EQ(
+        field(edit, &Entry::editCommand), (std::vector { Undo, None, Cut, Copy, Paste, Clear, None, SelectAll, None }));
     EXPECT_TRUE(
         fw::RuntimeObjectIsa(const_cast<fw::MenuItem*>(bar->entryAt(1)->entryAt(8)), fw::AppleMenuItem::Class()));
 

@@ -199,6 +199,7 @@ void MenuItem::copyInto(MenuItem& copy) const
     copy.tag_ = tag_;
     copy.textSize_ = textSize_;
     copy.shortcutModifiers_ = shortcutModifiers_;
+    copy.editCommand_ = editCommand_;
     copy.autoEnable_ = autoEnable_;
     copy.visible_ = visible_;
     copy.enabled_ = enabled_;

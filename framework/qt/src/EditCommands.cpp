@@ -5,24 +5,10 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include <array>
-
 namespace fw::qt {
 
 namespace {
-enum class Command { Undo, Cut, Copy, Paste, Clear, SelectAll };
-
-struct NamedCommand {
-    std::string_view itemName;
-    Command command;
-};
-
-constexpr std::array kStandardEntries { NamedCommand { "EditUndo", Command::Undo },
-    NamedCommand { "EditCut", Command::Cut }, NamedCommand { "EditCopy", Command::Copy },
-    NamedCommand { "EditPaste", Command::Paste }, NamedCommand { "EditClear", Command::Clear },
-    NamedCommand { "EditSelectAll", Command::SelectAll } };
-
-bool changesText(Command command) { return command != Command::Copy && command != Command::SelectAll; }
+bool changesText(EditCommand command) { return command != EditCommand::Copy && command != EditCommand::SelectAll; }
 
 void deleteSelection(QLineEdit& edit) { edit.del(); }
 
@@ -35,52 +21,50 @@ template <class Edit> void deleteSelection(Edit& edit)
 }
 
 // QLineEdit, QTextEdit and QPlainTextEdit offer these operations without a common base that has them.
-template <class Edit> void apply(Edit& edit, Command command)
+template <class Edit> void apply(Edit& edit, EditCommand command)
 {
     if (edit.isReadOnly() && changesText(command))
         return;
     switch (command) {
-    case Command::Undo:
+    case EditCommand::None:
+        break;
+    case EditCommand::Undo:
         edit.undo();
         break;
-    case Command::Cut:
+    case EditCommand::Cut:
         edit.cut();
         break;
-    case Command::Copy:
+    case EditCommand::Copy:
         edit.copy();
         break;
-    case Command::Paste:
+    case EditCommand::Paste:
         edit.paste();
         break;
-    case Command::Clear:
+    case EditCommand::Clear:
         deleteSelection(edit);
         break;
-    case Command::SelectAll:
+    case EditCommand::SelectAll:
         edit.selectAll();
         break;
     }
 }
 } // namespace
 
-bool ApplyEditCommand(std::string_view itemName)
+bool ApplyEditCommand(EditCommand command)
 {
-    const NamedCommand* entry = nullptr;
-    for (auto& standard : kStandardEntries)
-        if (standard.itemName == itemName)
-            entry = &standard;
-    if (!entry)
+    if (command == EditCommand::None)
         return false;
     QWidget* focused = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focused)) {
-        apply(*line, entry->command);
+        apply(*line, command);
         return true;
     }
     if (auto* rich = qobject_cast<QTextEdit*>(focused)) {
-        apply(*rich, entry->command);
+        apply(*rich, command);
         return true;
     }
     if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) {
-        apply(*plain, entry->command);
+        apply(*plain, command);
         return true;
     }
     return false;

@@ -41,7 +41,7 @@ MenuPeer::MenuPeer(MenuItem& object)
     action_->setMenuRole(roleOf(object));
     QObject::connect(action_, &QAction::triggered, action_, [item = WeakObject(&object)] {
         auto chosen = item.get();
-        if (!chosen || ApplyEditCommand(chosen->name()))
+        if (!chosen || ApplyEditCommand(chosen->editCommand()))
             return;
         GuardQtCall([&] { chosen->Choose(); });
     });

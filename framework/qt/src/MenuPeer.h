@@ -6,8 +6,8 @@
 // the peer fills each container it was given (a QMenuBar for the bar, a QMenu
 // for a menu) with its entries and fills it anew when the entries change.
 //
-// Choosing an entry offers it to the focused text widget first when it is one of
-// the standard edit entries, and otherwise to the object (`MenuItem::Choose`: the
+// A choice of an entry with an edit command goes to the focused text widget when
+// there is one; any other choice goes to the object (`MenuItem::Choose`: the
 // entry's own Action, then the application's handler).
 #pragma once
 

@@ -8,8 +8,10 @@
 // entries, `Lookup` anywhere below it, depth-first in order. A choice of an entry
 // (`Choose`, which the user-interface layer calls) goes to the entry's own Action
 // first and then to the application's menu handler registered under the entry's
-// Name (Application.h). A MenuBar is ready as soon as it exists: nothing needs
-// its inherited constructor to run.
+// Name (Application.h). Before either, the user-interface layer applies the
+// entry's EditCommand, if it has one, to the focused text widget, and stops there
+// when a text widget has the focus. A MenuBar is ready as soon as it exists:
+// nothing needs its inherited constructor to run.
 //
 // Entries keep their state themselves and tell their peer, if they have one, what
 // changed. Peers are made on demand: the user-interface layer attaches them to a
@@ -36,6 +38,9 @@ enum class MenuRole : std::int32_t {
     About = 1, // AppleMenuItem
     Quit = 2, // QuitMenuItem
 };
+
+// A standard edit command that an entry applies to the focused text widget.
+enum class EditCommand : std::uint8_t { None, Undo, Cut, Copy, Paste, Clear, SelectAll };
 
 class MenuItem;
 
@@ -135,6 +140,8 @@ public:
     void setShortcutModifiers(std::int32_t modifiers);
     std::int32_t role() const { return static_cast<std::int32_t>(role_); }
     MenuRole menuRole() const noexcept { return role_; }
+    EditCommand editCommand() const noexcept { return editCommand_; }
+    void setEditCommand(EditCommand command) noexcept { editCommand_ = command; }
 
     Peer* peer() const noexcept { return peer_.get(); }
     // Makes the peers of the entry and of every entry below it with the installed
@@ -160,6 +167,7 @@ private:
     std::int32_t textSize_ = 0;
     std::int32_t shortcutModifiers_ = 0;
     MenuRole role_ = MenuRole::Normal;
+    EditCommand editCommand_ = EditCommand::None;
     bool autoEnable_ = true;
     bool visible_ = true;
     bool enabled_ = true;
