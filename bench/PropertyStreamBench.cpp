@@ -30,7 +30,7 @@ void BM_ApplyWindowStream(benchmark::State& state)
 BENCHMARK(BM_ApplyWindowStream);
 
 // The original-Brix field's design: 37 records, one of them a text.
-constexpr auto kTextField = std::get<2>(W_BRIX::kControls).design;
+constexpr auto& kTextField = calculators::kRowDesign<W_BRIX, 2>;
 
 void BM_ApplyTextFieldStream(benchmark::State& state)
 {

@@ -34,15 +34,9 @@ template <const std::string_view& Text> fw::String* TextLiteral() noexcept { ret
 // The stored stream of a design, as a String literal.
 template <const auto& Design> fw::String* StreamLiteral() noexcept { return &kLiteralOf<kStoredStream<Design>>; }
 
-// The name and the stored stream of row I of a window's controls. They are keyed by
-// the window and the row's position: a row is a member of a tuple, and a template
-// argument that refers into a tuple would not be told apart from its siblings.
+// The name and the design of row I of a window's controls, each copied to a variable of its own:
+// a template argument that refers into the tuple would not be told apart from its siblings.
 template <class W, std::size_t I> inline constexpr std::string_view kRowName = std::get<I>(W::kControls).name;
-
-template <class W, std::size_t I> constexpr const auto& rowDesign() noexcept
-{
-    return std::get<I>(W::kControls).design;
-}
-template <class W, std::size_t I> inline constexpr const auto& kRowStreamBytes = kStoredStreamOf<&rowDesign<W, I>>;
+template <class W, std::size_t I> inline constexpr auto kRowDesign = std::get<I>(W::kControls).design;
 
 } // namespace calculators

@@ -33,18 +33,13 @@ template <StreamDesign Design> constexpr bool keepsEveryValue(const Design& desi
         return true;
 }
 
-// The stored literal of the design that the constexpr function `DesignOf` gives, made
-// once at compile time. The program's streams are all made here, so here a design that
-// would lose a value is stopped, with the reason in the compiler's message.
-template <auto DesignOf>
-inline constexpr auto kStoredStreamOf = [] {
-    static_assert(keepsEveryValue(DesignOf()), "a value for a key that this kind's streams do not store");
-    return encodeDesign<streamLength(DesignOf())>(DesignOf());
+// The stored literal of a constexpr design variable, made once at compile time. The
+// program's streams are all made here, so here a design that would lose a value is
+// stopped, with the reason in the compiler's message.
+template <const auto& Design>
+inline constexpr auto kStoredStream = [] {
+    static_assert(keepsEveryValue(Design), "a value for a key that this kind's streams do not store");
+    return encodeDesign<streamLength(Design)>(Design);
 }();
-
-template <const auto& Design> constexpr const auto& designOf() noexcept { return Design; }
-
-// The stored literal of a constexpr design variable.
-template <const auto& Design> inline constexpr const auto& kStoredStream = kStoredStreamOf<&designOf<Design>>;
 
 } // namespace calculators

@@ -227,7 +227,7 @@ private:
         }
         for (const Setter& setter : row<I>().setters)
             detail::ApplySetter(lookUp<I>(self).get(), setter);
-        fw::RuntimeMassPropertySetter(lookUp<I>(self).get(), &kLiteralOf<kRowStreamBytes<W, I>>);
+        fw::RuntimeMassPropertySetter(lookUp<I>(self).get(), StreamLiteral<kRowDesign<W, I>>());
         [&]<std::size_t... B>(std::index_sequence<B...>) { (bind<I, B>(self), ...); }
         (std::make_index_sequence<bindingCount<I>()> {});
     }

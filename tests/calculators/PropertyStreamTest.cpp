@@ -34,7 +34,7 @@ using Bytes = std::vector<std::uint8_t>;
 template <class W, fw::FixedText Name> struct Shipped {
     static constexpr std::size_t kIndex = W::template RowOf<Name>();
     static constexpr const auto& design = std::get<kIndex>(W::kControls).design;
-    static constexpr const auto& literal = kRowStreamBytes<W, kIndex>;
+    static constexpr const auto& literal = kStoredStream<kRowDesign<W, kIndex>>;
 };
 
 using SplashTimer = Shipped<AquaAboutBoxLarge, "SplashTimer">;
