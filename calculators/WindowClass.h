@@ -98,8 +98,10 @@ template <class W> struct WindowClass : WindowDefaults, DesignVocabulary {
     // when there is none. The name is checked when compiled.
     template <fw::FixedText Name> static auto Control(fw::Window& self)
     {
-        constexpr std::size_t I = RowOf<Name>();
-        if constexpr (I < controlCount()) { // else RowOf's check reports the name, and nothing more is to compile
+        // A name the design lacks stops the build in RowOf; the first row stands in for
+        // it, so that the uses of its result add no errors after that reason.
+        constexpr std::size_t I = RowOf<Name>() < controlCount() ? RowOf<Name>() : 0;
+        if constexpr (I < controlCount()) { // else the design has no controls, and nothing more is to compile
             auto control = Accessor<I>(self);
             if (!control)
                 fw::RaiseNilObjectException();

@@ -1,6 +1,9 @@
 // The menu handlers that a window or a control keeps for the menu entries it
 // handles itself, by the entry's Name; a later handler for a Name replaces the
-// earlier one.
+// earlier one. They are kept and not consulted: a window's and a visual control's
+// class records declare `_AddMenuHandler`, so a call through it must keep what it
+// is given, but the program registers every handler on the application, and a
+// menu choice goes to the application's handlers alone (MenuDispatch.cpp).
 #pragma once
 
 #include <fw/ClassRecord.h>
