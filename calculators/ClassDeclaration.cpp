@@ -23,11 +23,7 @@ std::int32_t count(std::size_t n) { return static_cast<std::int32_t>(n); }
 void checkInherited(const fw::ClassRecord* super, const ClassDeclaration& declaration)
 {
     for (auto& method : declaration.methods)
-        if (method.overriddenSlot)
-            fw::RequireInheritedAt(
-                super, *method.overriddenSlot, declaration.registeredName, method.name, method.signature);
-        else
-            fw::RequireNotInherited(super, declaration.registeredName, method.name, method.signature);
+        fw::RequireInherited(super, method.overriddenSlot, declaration.registeredName, method.name, method.signature);
 }
 
 fw::AttributeEntry scopeAttribute(Scope scope) { return { "__Scope", ScopeName(scope), 1 }; }

@@ -183,26 +183,18 @@ std::int32_t MethodTableSlot(const ClassRecord* cls, std::string_view name, std:
     return -1;
 }
 
-void RequireInheritedAt(const ClassRecord* super, std::int32_t slot, std::string_view className, std::string_view name,
-    std::string_view signature)
+void RequireInherited(const ClassRecord* super, std::optional<std::int32_t> slot, std::string_view ofClass,
+    std::string_view name, std::string_view signature)
 {
-    if (slot >= 0 && slot < super->methodTableCount)
-        for (auto& record : super->methods)
-            if (record.entry && record.entry == super->methodTable[slot] && record.name == name
-                && record.signature == signature)
-                return;
-    Raise<RuntimeException>("class " + std::string(className) + ", method " + std::string(name) + ": overrides slot "
-        + std::to_string(slot) + " of " + std::string(super->registeredName)
-        + ", which holds no inherited method of that name and signature " + std::string(signature));
-}
-
-void RequireNotInherited(
-    const ClassRecord* super, std::string_view className, std::string_view name, std::string_view signature)
-{
-    if (MethodTableSlot(super, name, signature) >= 0)
-        Raise<RuntimeException>("class " + std::string(className) + ", method " + std::string(name)
-            + ": redeclares the method of " + std::string(super->registeredName)
+    const std::int32_t inherited = super ? MethodTableSlot(super, name, signature) : -1;
+    if (slot ? inherited >= 0 && inherited == *slot : inherited < 0)
+        return;
+    const std::string method = "class " + std::string(ofClass) + ", method " + std::string(name) + ": ";
+    if (!slot)
+        Raise<RuntimeException>(method + "redeclares the method of " + std::string(super->registeredName)
             + " of that name and signature; an override says which slot it takes");
+    Raise<RuntimeException>(method + "overrides slot " + std::to_string(*slot) + " of " + className(super)
+        + ", which holds no inherited method of that name and signature " + std::string(signature));
 }
 
 } // namespace fw

@@ -62,15 +62,6 @@ void detail::AddEventHandler(
     handlers->bind(index, thunk, Ref<Delegate>::retain(delegate));
 }
 
-Delegate* detail::BoundDelegate(Object* control, std::int32_t index)
-{
-    if (!control)
-        RaiseNilObjectException();
-    auto* handlers = control->eventHandlers();
-    auto* record = handlers ? handlers->find(index) : nullptr;
-    return record ? record->delegate.get() : nullptr;
-}
-
 const EventRecord& detail::RaisedEvent(const Object& object, std::int32_t index)
 {
     const ClassRecord* cls = object.classRecord();

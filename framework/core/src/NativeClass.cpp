@@ -52,14 +52,9 @@ std::vector<MethodEntry> methodTable(
         if (!method->inMethodTable || !method->entry)
             continue; // a record only, or an interface's method, declared for its implementations
         std::int32_t slot = method->slot;
-        if (slot != kNoSlot) {
-            if (!super)
-                Raise<RuntimeException>("class " + std::string(facts.name) + ", method " + std::string(method->name)
-                    + ": overrides an entry, and the class has no superclass");
-            RequireInheritedAt(super, slot, facts.name, method->name, method->signature);
-        } else {
-            if (super)
-                RequireNotInherited(super, facts.name, method->name, method->signature);
+        RequireInherited(
+            super, slot == kNoSlot ? std::nullopt : std::optional(slot), facts.name, method->name, method->signature);
+        if (slot == kNoSlot) {
             slot = count(table.size());
             table.push_back(nullptr);
         }

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -145,15 +146,11 @@ const PropertyRecord* FindProperty(const ClassRecord* cls, std::string_view name
 // The position in the class's method table whose method has this name and signature, or -1.
 std::int32_t MethodTableSlot(const ClassRecord* cls, std::string_view name, std::string_view signature) noexcept;
 
-// Checks that the superclass's method table holds, at the slot an override names, a
-// method of the override's name and signature; raises RuntimeException naming the
-// class and the method when it does not.
-void RequireInheritedAt(const ClassRecord* super, std::int32_t slot, std::string_view className, std::string_view name,
-    std::string_view signature);
-// Checks that the superclass's method table holds no method of a new row's name and
-// signature, which the row would hide behind an entry of its own; raises
-// RuntimeException naming the class and the method when it does.
-void RequireNotInherited(
-    const ClassRecord* super, std::string_view className, std::string_view name, std::string_view signature);
+// Checks a method of a class against its superclass's method table (nil: none): an
+// override (`slot`) must find a method of its name and signature at the slot it
+// takes, and a new method (none) must find none that it would hide. Raises
+// RuntimeException naming the class and the method when it does not.
+void RequireInherited(const ClassRecord* super, std::optional<std::int32_t> slot, std::string_view className,
+    std::string_view name, std::string_view signature);
 
 } // namespace fw

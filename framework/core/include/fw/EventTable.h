@@ -39,29 +39,20 @@ template <class C, std::size_t N> struct EventTable {
     constexpr std::size_t inherited() const noexcept { return static_cast<std::size_t>(first); }
     // Where a subclass's own events begin.
     constexpr std::int32_t end() const noexcept { return first + static_cast<std::int32_t>(N); }
-    constexpr std::size_t count(std::string_view name) const noexcept
+
+    struct Found {
+        std::size_t count = 0;
+        std::int32_t index = 0;
+        std::string_view signature;
+    };
+    // How many of the class's own events have the name, and the last of them.
+    constexpr Found find(std::string_view name) const noexcept
     {
-        std::size_t found = 0;
-        for (auto& row : rows)
-            found += row.name == name ? 1 : 0;
+        Found found;
+        for (std::size_t at = 0; at < N; ++at)
+            if (rows[at].name == name)
+                found = { found.count + 1, first + static_cast<std::int32_t>(at), rows[at].signature };
         return found;
-    }
-    constexpr std::string_view signatureOf(std::string_view name) const noexcept
-    {
-        for (auto& row : rows)
-            if (row.name == name)
-                return row.signature;
-        return {};
-    }
-    constexpr std::int32_t indexOf(std::string_view name) const noexcept
-    {
-        std::int32_t index = first;
-        for (auto& row : rows) {
-            if (row.name == name)
-                break;
-            ++index;
-        }
-        return index;
     }
 };
 
@@ -83,13 +74,12 @@ consteval EventTable<Class, N> EventsOf(const EventTable<Super, M>& superclass, 
 // The constant of the event `Name` of the table's class, whose C++ signature is `Signature`.
 template <const auto& Table, FixedText Name, class Signature> consteval auto EventNamed()
 {
-    constexpr std::string_view name = kTextOf<Name>;
-    static_assert(Table.count(name) != 0, "an event constant names an event that its class's table lacks");
-    static_assert(Table.count(name) < 2, "an event constant names an event that its class's table holds twice");
-    static_assert(Table.signatureOf(name) == kSignature<Signature>,
+    constexpr auto found = Table.find(kTextOf<Name>);
+    static_assert(found.count != 0, "an event constant names an event that its class's table lacks");
+    static_assert(found.count < 2, "an event constant names an event that its class's table holds twice");
+    static_assert(found.signature == kSignature<Signature>,
         "an event constant's C++ signature is not the one its class's table gives");
-    return Event<typename std::remove_cvref_t<decltype(Table)>::Class, Signature> { Table.indexOf(name),
-        &kTextOf<Name> };
+    return Event<typename std::remove_cvref_t<decltype(Table)>::Class, Signature> { found.index, &kTextOf<Name> };
 }
 
 } // namespace fw

@@ -91,7 +91,6 @@ private:
 
 namespace detail {
 void AddEventHandler(Object* control, std::int32_t index, std::string_view name, EventThunk thunk, Delegate* delegate);
-Delegate* BoundDelegate(Object* control, std::int32_t index);
 // The record of event `index` of the object's class. Raises RuntimeException, naming
 // the class, for an object that no class record describes or whose class lacks it.
 const EventRecord& RaisedEvent(const Object& object, std::int32_t index);
@@ -109,7 +108,11 @@ void RuntimeAddEventHandler(Object* control, Event<Class, Signature> event, Even
 // The delegate bound to that event of the control, borrowed; nil when none is.
 template <class Class, class Signature> Delegate* HandlerDelegate(Object* control, Event<Class, Signature> event)
 {
-    return detail::BoundDelegate(control, event.index);
+    if (!control)
+        RaiseNilObjectException();
+    auto* handlers = control->eventHandlers();
+    auto* record = handlers ? handlers->find(event.index) : nullptr;
+    return record ? record->delegate.get() : nullptr;
 }
 
 // Fires the event on the object; gives the hook's result, or the default value when a

@@ -1,22 +1,20 @@
 // A class's method rows, and the slot constants found by name among them.
 //
-// A method is one row bound to a member function: `Routine<&Window::Show>("Show")`.
-// Its signature text, entry point and invoker follow from the C++ types (Abi.h). Its
+// A method is one row bound to a member function: `Routine<&Window::Show>("Show")`;
+// its signature text, entry point and invoker follow from the C++ types (Abi.h). Its
 // method table position follows from its place: the superclass's entries first,
-// then the class's new rows in order. A row that takes an inherited entry says so
-// with the superclass's slot constant, whose name and signature it takes:
-// `Override<&MenuBar::Popup>(MenuItemSlot::kPopup)`. A new row with the name and
-// signature of an inherited method is refused: when compiled, where the class and
-// its superclasses keep public tables; otherwise when the class registers.
-//
-// A class whose positions are called by number keeps its rows in a public table,
-// made from its superclass's (MethodTables.h), and names those positions by
-// constants found in it by name and signature, never numbered by hand:
+// then the class's new rows in order. A row that takes an inherited entry names the
+// superclass's slot constant, whose name and signature it takes:
+// `Override<&MenuBar::Popup>(MenuItemSlot::kPopup)`. A class whose positions are
+// called by number keeps its rows in a public table, made from its superclass's
+// (MethodTables.h), where its slot constants are found by name and signature:
 //
 //   inline constexpr auto kTable = MethodsOf<Window>(kObjectMethods, kRows);
 //   inline constexpr auto kConstructor = SlotNamed<kTable, "Constructor", void()>();
 //
-// An interface's methods are such a table too, of declared rows (Interfaces.h).
+// A new row with an inherited method's name and signature is refused there when
+// compiled, and for every class when it registers. An interface's methods are such
+// a table too, of declared rows (Interfaces.h).
 #pragma once
 
 #include <fw/Abi.h>
@@ -64,60 +62,48 @@ struct MethodTable {
     std::size_t above = 0; // how many tables the class inherits entries from
     std::span<const detail::NativeMethod> rows;
 
-    // How many entries the class inherits.
-    constexpr std::size_t inherited() const noexcept { return above == 0 ? 0 : superclass->end(); }
-    // Where a subclass's new entries begin.
-    constexpr std::size_t end() const noexcept
+    // How many entries the class inherits, and where a subclass's new entries begin.
+    constexpr std::size_t inherited() const { return above == 0 ? 0 : superclass->end(); }
+    constexpr std::size_t end() const
     {
         std::size_t entries = inherited();
         for (auto& row : rows)
-            entries += takesNewEntry(row) ? 1 : 0;
+            entries += row.slot == detail::kNoSlot ? 1 : 0;
         return entries;
-    }
-
-    // Whether a method of that name and signature has an entry, of the class's own or inherited.
-    constexpr bool holds(std::string_view name, std::string_view signature) const
-    {
-        for (auto& row : rows)
-            if (row.inMethodTable && row.name == name && row.signature == signature)
-                return true;
-        return above != 0 && superclass->holds(name, signature);
-    }
-
-    // Whether a new row of the class or of a superclass has an inherited method's name and signature.
-    constexpr bool redeclaresInherited() const
-    {
-        if (above == 0)
-            return false;
-        for (auto& row : rows)
-            if (takesNewEntry(row) && superclass->holds(row.name, row.signature))
-                return true;
-        return superclass->redeclaresInherited();
     }
 
     struct Found {
         std::size_t count = 0;
         std::int32_t position = 0;
     };
-    // The position of the class's own row of that name and signature, and how many such rows it has.
+    // How many of the class's own rows have that name and signature, and the entry the last of them takes.
     constexpr Found find(std::string_view name, std::string_view signature) const
     {
         Found found;
         std::size_t next = inherited();
         for (auto& row : rows) {
-            if (row.inMethodTable && row.name == name && row.signature == signature) {
-                ++found.count;
-                found.position = static_cast<std::int32_t>(takesNewEntry(row) ? next : std::size_t(row.slot));
-            }
-            next += takesNewEntry(row) ? 1 : 0;
+            const bool isNew = row.slot == detail::kNoSlot;
+            if (row.name == name && row.signature == signature)
+                found = { found.count + 1, isNew ? static_cast<std::int32_t>(next) : row.slot };
+            next += isNew ? 1 : 0;
         }
         return found;
     }
 
-private:
-    static constexpr bool takesNewEntry(const detail::NativeMethod& row) noexcept
+    // Whether the class, or a superclass, has a method of that name and signature.
+    constexpr bool holds(std::string_view name, std::string_view signature) const
     {
-        return row.inMethodTable && row.slot == detail::kNoSlot;
+        return find(name, signature).count != 0 || (above != 0 && superclass->holds(name, signature));
+    }
+    // Whether a new row of the class or of a superclass has an inherited method's name and signature.
+    constexpr bool redeclaresInherited() const
+    {
+        if (above == 0)
+            return false;
+        for (auto& row : rows)
+            if (row.slot == detail::kNoSlot && superclass->holds(row.name, row.signature))
+                return true;
+        return superclass->redeclaresInherited();
     }
 };
 
