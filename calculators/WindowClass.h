@@ -11,10 +11,11 @@
 //     implement events beyond Layout and CreateControls.
 // From this `WindowClass<W>` derives the class declaration (Layout, CreateControls,
 // the hidden _CreateControls0, one accessor per control in creation order, one
-// handler per binding in the rows' order, named after its control and its event
-// as in `TF_OB_TextChange`, then the other methods), the control creation
-// sequence, the accessors and `ImplicitInstance`. Handlers reach a control with `Control<"TF_OB">(self)`:
-// through its accessor, looked up anew on every use and tested before it is used.
+// handler per binding in the rows' order, named after its control and its event as
+// in `TF_OB_TextChange`, then the other methods), the control creation sequence,
+// the accessors and `ImplicitInstance`. Handlers reach a control with
+// `Control<"TF_OB">(self)`: through its accessor, looked up anew on every use and
+// tested before it is used.
 #pragma once
 
 #include "calculators/ClassDeclaration.h"
