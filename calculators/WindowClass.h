@@ -58,7 +58,7 @@ template <class W> struct WindowClass : WindowDefaults, DesignVocabulary {
 
     static fw::Ref<fw::Window> ImplicitInstance()
     {
-        fw::Ref<fw::Window> current = fw::RuntimeGetImplicitWindow(TextLiteral<W::kRegisteredName>());
+        fw::Ref<fw::Window> current = fw::RuntimeGetImplicitWindow(fw::TextLiteral<W::kRegisteredName>());
         if (!current) {
             fw::Ref<fw::Object> created = fw::RuntimeNewObject(Class());
             fw::CallSlot(created.get(), fw::WindowSlot::kConstructor);
@@ -159,7 +159,7 @@ private:
     static constexpr const std::string_view& kHandlerName
         = fw::kJoined<kRowName<W, I>, kHandlerNameJoint, *kBinding<I, B>.event.name>;
 
-    template <std::size_t I> static fw::String* nameLiteral() noexcept { return TextLiteral<kRowName<W, I>>(); }
+    template <std::size_t I> static fw::String* nameLiteral() noexcept { return fw::TextLiteral<kRowName<W, I>>(); }
 
     // The position of the row of that name; controlCount() when there is none.
     static constexpr std::size_t rowNamed(std::string_view name)

@@ -20,7 +20,7 @@ template <std::size_t I> fw::Ref<menubar::EntryClass<I>> accessor(fw::Window& se
     fw::Ref<fw::MenuBar> bar = self.menuBar();
     if (!bar)
         fw::RaiseNilObjectException();
-    fw::Ref<fw::MenuItem> found = bar->Lookup(calculators::TextLiteral<menubar::kEntryName<I>>());
+    fw::Ref<fw::MenuItem> found = bar->Lookup(fw::TextLiteral<menubar::kEntryName<I>>());
     fw::Ref<fw::Object> cast = fw::RuntimeCheckCast(found.get(), Item::Class());
     return fw::Ref<Item>::retain(fw::native_cast<Item>(cast.get()));
 }

@@ -114,7 +114,7 @@ TEST(PropertyStreamWriter, TimerLiteralIsExactlyItsTwentyBytes)
     EXPECT_EQ(encodeDesign<streamLength(SplashTimer::design)>(SplashTimer::design), kExpected);
 
     // The record handed over: one reference, the length byte's address, 0, the length, UTF-8, 0.
-    const fw::String& record = kLiteralOf<SplashTimer::literal>;
+    const fw::String& record = fw::kLiteralOf<SplashTimer::literal>;
     EXPECT_EQ(record.references, 1);
     EXPECT_EQ(record.text, kLiteral.data());
     EXPECT_EQ(record.storage, 0);

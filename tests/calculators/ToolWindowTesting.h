@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        while (auto open = fw::RuntimeGetImplicitWindow(calculators::TextLiteral<W::kRegisteredName>()))
+        while (auto open = fw::RuntimeGetImplicitWindow(fw::TextLiteral<W::kRegisteredName>()))
             open->Close();
     }
 

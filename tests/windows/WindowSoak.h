@@ -128,7 +128,7 @@ public:
 
 protected:
     fw::Ref<fw::Window> instance() override { return Window::ImplicitInstance(); }
-    fw::String* registeredName() override { return calculators::TextLiteral<Window::kRegisteredName>(); }
+    fw::String* registeredName() override { return fw::TextLiteral<Window::kRegisteredName>(); }
     void opened() override { oracle_.opened(); }
     const oracle::Texts& expected() const override { return oracle_.shown(); }
     void userLeft(const std::string& field, const std::string& text) override { oracle_.edited(field, text); }

@@ -65,11 +65,10 @@ void detail::AddEventHandler(
 const EventRecord& detail::RaisedEvent(const Object& object, std::int32_t index)
 {
     const ClassRecord* cls = object.classRecord();
-    if (!cls)
-        Raise<RuntimeException>("an object that no class record describes raises no events");
     const EventRecord* event = eventRecord(cls, index);
     if (!event)
-        Raise<RuntimeException>("class " + std::string(cls->registeredName) + " has no event " + std::to_string(index));
+        Raise<RuntimeException>("an object of " + (cls ? std::string(cls->registeredName) : std::string("no class"))
+            + " has no event " + std::to_string(index));
     return *event;
 }
 

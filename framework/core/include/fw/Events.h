@@ -65,8 +65,7 @@ namespace fw {
 using EventThunk = void (*)(Object* control);
 
 // An event that `Class` declares, with `Signature` (`bool(std::int32_t, std::int32_t)`
-// for "%b%i4i4"). A subclass's own events follow its superclass's, so the index is
-// the same in the records of `Class` and of every subclass.
+// for "%b%i4i4"), at the same index in the records of `Class` and of every subclass.
 template <class Class, class Signature> struct Event {
     std::int32_t index;
     const std::string_view* name; // as its class's table names it

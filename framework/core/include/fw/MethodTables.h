@@ -1,9 +1,7 @@
-// The method tables of the framework's classes whose method table positions are
-// called by number, and the slot constants of those positions: a window's and a
-// visual control's constructor, a menu entry's constructor and the two Popups that
-// a menu bar overrides. Each class's registration makes its method table and records
-// from its table's rows (MethodTable.h). The tables are kept apart from the class
-// headers, as the property tables are, since a row needs its class complete.
+// The method tables of the framework's classes whose positions are called by number,
+// and their slot constants (MethodTable.h). Each class registers from its table's
+// rows; the tables stand apart from the class headers, as the property tables do,
+// since a row needs its class complete.
 #pragma once
 
 #include <fw/Control.h>

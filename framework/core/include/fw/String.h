@@ -85,18 +85,24 @@ template <const std::string_view&... Parts>
 inline constexpr std::string_view kJoined { detail::JoinedChars<Parts...>::chars.data(),
     detail::JoinedChars<Parts...>::chars.size() };
 
-template <FixedText Text>
-inline constexpr auto kLiteralBytes = [] {
-    std::array<std::uint8_t, Text.size + 2> bytes {};
-    bytes[0] = LengthByte(Text.size);
-    for (std::size_t i = 0; i < Text.size; ++i)
-        bytes[i + 1] = static_cast<std::uint8_t>(Text.chars[i]);
+// The literal record of a String whose bytes (length byte, text, zero byte) are constant data.
+template <const auto& Bytes>
+inline constinit String kLiteralOf = LiteralRecord(Bytes.data(), static_cast<std::uint32_t>(Bytes.size() - 2));
+
+// A text's literal bytes: the length byte, the text, the zero byte.
+template <const std::string_view& Text>
+inline constexpr auto kTextBytes = [] {
+    std::array<std::uint8_t, Text.size() + 2> bytes {};
+    bytes[0] = LengthByte(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        bytes[i + 1] = static_cast<std::uint8_t>(Text[i]);
     return bytes;
 }();
 
-template <FixedText Text> inline constinit String kLiteral = LiteralRecord(kLiteralBytes<Text>.data(), Text.size);
+// The literal record of a constant text: `TextLiteral<W_BRIX::kRegisteredName>()`.
+template <const std::string_view& Text> String* TextLiteral() noexcept { return &kLiteralOf<kTextBytes<Text>>; }
 
 // The literal record of a text given in the code: `Literal<"W_BRIX.W_BRIX">()`.
-template <FixedText Text> String* Literal() noexcept { return &kLiteral<Text>; }
+template <FixedText Text> String* Literal() noexcept { return TextLiteral<kTextOf<Text>>(); }
 
 } // namespace fw
