@@ -150,13 +150,11 @@ Ref<Object> RuntimeCheckCast(Object* object, ClassRecord* cls)
     return Ref<Object>::retain(object);
 }
 
-MethodEntry SlotEntry(const Object& object, const ClassRecord* cls, std::int32_t slot)
+MethodEntry SlotEntry(Object& object, ClassRecord* cls, std::int32_t slot)
 {
     const ClassRecord* own = object.classRecord();
-    const ClassRecord* line = own;
-    while (cls && line && line != cls)
-        line = line->superclass;
-    if (!line || slot < 0 || slot >= own->methodTableCount || !own->methodTable[slot])
+    if (!own || (cls && !RuntimeObjectIsa(&object, cls)) || slot < 0 || slot >= own->methodTableCount
+        || !own->methodTable[slot])
         Raise<RuntimeException>("class " + className(own) + " has no method at position " + std::to_string(slot)
             + (cls ? " of class " + className(cls) : std::string()));
     return own->methodTable[slot];

@@ -49,8 +49,8 @@ std::vector<MethodEntry> methodTable(
     if (super)
         table.assign(super->methodTable, super->methodTable + super->methodTableCount);
     for (auto* method : methods) {
-        if (!method->inMethodTable || !method->entry)
-            continue; // a record only, or an interface's method, declared for its implementations
+        if (!method->inMethodTable)
+            continue;
         std::int32_t slot = method->slot;
         RequireInherited(
             super, slot == kNoSlot ? std::nullopt : std::optional(slot), facts.name, method->name, method->signature);

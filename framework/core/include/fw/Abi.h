@@ -238,7 +238,7 @@ detail::ResultOf<R> CallSlot(Object* self, Slot<Class, R(Parameters...)> slot, A
     if constexpr (withItsArguments) {
         if (!self)
             RaiseNilObjectException();
-        const ClassRecord* cls = nullptr;
+        ClassRecord* cls = nullptr;
         if constexpr (requires { Class::Class(); })
             cls = Class::Class();
         return EntryAs<Function>(SlotEntry(*self, cls, slot.position))(self, std::forward<Args>(args)...);

@@ -135,7 +135,7 @@ Ref<Object> RuntimeCheckCast(Object* object, ClassRecord* cls);
 // object's method table. Raises RuntimeException, naming the object's class, for an
 // object of neither `cls` nor a subclass, a position outside its table or one that
 // holds no entry.
-MethodEntry SlotEntry(const Object& object, const ClassRecord* cls, std::int32_t slot);
+MethodEntry SlotEntry(Object& object, ClassRecord* cls, std::int32_t slot);
 
 // Every class record made so far, in the order their classes were registered.
 std::span<ClassRecord* const> RegisteredClasses() noexcept;
@@ -150,7 +150,7 @@ std::int32_t MethodTableSlot(const ClassRecord* cls, std::string_view name, std:
 // override (`slot`) must find a method of its name and signature at the slot it
 // takes, and a new method (none) must find none that it would hide. Raises
 // RuntimeException naming the class and the method when it does not.
-void RequireInherited(const ClassRecord* super, std::optional<std::int32_t> slot, std::string_view className,
+void RequireInherited(const ClassRecord* super, std::optional<std::int32_t> slot, std::string_view ofClass,
     std::string_view name, std::string_view signature);
 
 } // namespace fw

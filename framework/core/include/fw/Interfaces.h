@@ -80,14 +80,11 @@ const InterfaceEntry* FindInterfaceEntry(const ClassRecord* cls, const ClassReco
 
 // The object's implementation of the interface method at the slot, typed by its
 // signature; nil when the object's class implements none.
-template <class Interface, class Signature>
-auto ImplementationOf(const Object* object, Slot<Interface, Signature> slot) ->
-    typename detail::ShapeOf<Signature>::type::Function
+template <class Interface, class Signature, class Function = typename detail::ShapeOf<Signature>::type::Function>
+Function ImplementationOf(const Object* object, Slot<Interface, Signature> slot)
 {
     const InterfaceEntry* entry = FindInterfaceEntry(object, Interface::Class());
-    if (!entry || slot.position >= entry->methodCount)
-        return nullptr;
-    return EntryAs<typename detail::ShapeOf<Signature>::type::Function>(entry->methodTable[slot.position]);
+    return entry && slot.position < entry->methodCount ? EntryAs<Function>(entry->methodTable[slot.position]) : nullptr;
 }
 
 } // namespace fw

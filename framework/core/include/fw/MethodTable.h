@@ -50,8 +50,12 @@ consteval NativeMethod Hidden(NativeMethod method)
     return method;
 }
 
-// A method of an interface, with the signature of the C++ function type F: declared only.
-template <class F> consteval NativeMethod Declared(std::string_view name) { return { name, kSignature<F> }; }
+// A method of an interface, with the signature of the C++ function type F: declared
+// only, a record of the interface's; its position is in its implementers' tables.
+template <class F> consteval NativeMethod Declared(std::string_view name)
+{
+    return { name, kSignature<F>, nullptr, nullptr, false };
+}
 
 } // namespace detail
 
